@@ -1,0 +1,5 @@
+#pragma once
+// The setup control kit.
+
+// Makes the kit's classes known to the layout reader.
+void RegisterSetupCtrls();

@@ -1,0 +1,3 @@
+#include "TBoardHighlight.h"
+
+TBoardHighlight::TBoardHighlight(TComponent* AOwner) : TGraphicControl(AOwner) {}

@@ -1,0 +1,3 @@
+#include "SettingsProgram.h"
+
+int main() { return RunSettings(); }

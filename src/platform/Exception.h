@@ -1,0 +1,41 @@
+#pragma once
+// The platform's exceptions: every failure the system reports is one of these.
+
+#include <QString>
+#include <exception>
+#include <string>
+
+class Exception : public std::exception {
+public:
+    explicit Exception(QString message) : FMessage(std::move(message)), FUtf8(FMessage.toStdString()) {}
+    const QString& Message() const { return FMessage; }
+    const char* what() const noexcept override { return FUtf8.c_str(); }
+
+private:
+    QString FMessage;
+    std::string FUtf8;
+};
+
+// A stored layout that cannot be read.
+class EReadError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// Picture data that cannot be decoded or a graphic class that is not known.
+class EInvalidGraphic : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// A component name that is invalid or already taken.
+class EComponentError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// A control operation that cannot be done (a parent of the wrong kind, a bad index).
+class EInvalidOperation : public Exception {
+public:
+    using Exception::Exception;
+};

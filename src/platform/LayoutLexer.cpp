@@ -1,0 +1,198 @@
+#include "LayoutLexer.h"
+
+#include "Exception.h"
+
+#include <cctype>
+#include <cstdint>
+
+void LayoutLexer::Fail(const QString& Message) const {
+    throw EReadError(QStringLiteral("%1 (line %2)").arg(Message).arg(FLine));
+}
+
+void LayoutLexer::SkipSpace() {
+    while (FPos < FText.size()) {
+        const QChar c = FText[FPos];
+        if (c == u'\n') {
+            ++FLine;
+        } else if (!c.isSpace()) {
+            return;
+        }
+        ++FPos;
+    }
+}
+
+LayoutLexer::Token LayoutLexer::Next() {
+    SkipSpace();
+    Token token;
+    token.Line = FLine;
+    if (FPos >= FText.size()) {
+        return token;
+    }
+    const QChar c = FText[FPos];
+    if (c.isLetter() || c == u'_') {
+        const int start = FPos;
+        while (FPos < FText.size() &&
+               (FText[FPos].isLetterOrNumber() || FText[FPos] == u'_' || FText[FPos] == u'.')) {
+            ++FPos;
+        }
+        token.Kind = TokenKind::Identifier;
+        token.Text = FText.mid(start, FPos - start);
+        if (token.Text.endsWith(u'.') || token.Text.contains(QLatin1String(".."))) {
+            Fail(QStringLiteral("Malformed name \"%1\"").arg(token.Text));
+        }
+        return token;
+    }
+    if (c == u'\'' || c == u'#') {
+        return ReadString();
+    }
+    if (c.isDigit() || c == u'-' || c == u'+' || c == u'$') {
+        // A lone '+' joins strings; anything else here is a number.
+        if (c == u'+' && (FPos + 1 >= FText.size() || !FText[FPos + 1].isDigit())) {
+            ++FPos;
+            token.Kind = TokenKind::Symbol;
+            token.Text = QStringLiteral("+");
+            return token;
+        }
+        return ReadNumber();
+    }
+    if (c == u'{') {
+        return ReadBinary();
+    }
+    static const QString symbols = QStringLiteral("=:[](),<>");
+    if (symbols.contains(c)) {
+        ++FPos;
+        token.Kind = TokenKind::Symbol;
+        token.Text = QString(c);
+        return token;
+    }
+    Fail(QStringLiteral("Unexpected character '%1'").arg(c));
+}
+
+LayoutLexer::Token LayoutLexer::ReadString() {
+    Token token;
+    token.Kind = TokenKind::String;
+    token.Line = FLine;
+    while (FPos < FText.size()) {
+        const QChar c = FText[FPos];
+        if (c == u'\'') {
+            ++FPos;
+            while (true) {
+                if (FPos >= FText.size() || FText[FPos] == u'\n') {
+                    Fail(QStringLiteral("Unterminated string"));
+                }
+                if (FText[FPos] == u'\'') {
+                    if (FPos + 1 < FText.size() && FText[FPos + 1] == u'\'') {
+                        token.Text += u'\'';
+                        FPos += 2;
+                        continue;
+                    }
+                    ++FPos;
+                    break;
+                }
+                token.Text += FText[FPos++];
+            }
+        } else if (c == u'#') {
+            ++FPos;
+            const int start = FPos;
+            while (FPos < FText.size() && FText[FPos].isDigit()) {
+                ++FPos;
+            }
+            bool ok = false;
+            const uint code = FText.mid(start, FPos - start).toUInt(&ok);
+            if (!ok || code > 0xFFFF) {
+                Fail(QStringLiteral("Bad character code in string"));
+            }
+            token.Text += QChar(static_cast<char16_t>(code));
+        } else {
+            break;
+        }
+    }
+    return token;
+}
+
+LayoutLexer::Token LayoutLexer::ReadNumber() {
+    Token token;
+    token.Line = FLine;
+    const int start = FPos;
+    bool negative = false;
+    if (FText[FPos] == u'-' || FText[FPos] == u'+') {
+        negative = FText[FPos] == u'-';
+        ++FPos;
+    }
+    if (FPos < FText.size() && FText[FPos] == u'$') {
+        ++FPos;
+        const int digits = FPos;
+        while (FPos < FText.size() && isxdigit(FText[FPos].toLatin1())) {
+            ++FPos;
+        }
+        bool ok = false;
+        const qulonglong value = FText.mid(digits, FPos - digits).toULongLong(&ok, 16);
+        if (!ok || value > 0xFFFFFFFFull) {
+            Fail(QStringLiteral("Bad hexadecimal number"));
+        }
+        token.Kind = TokenKind::Integer;
+        // $80000000 and above are 32-bit patterns such as system colours.
+        const auto bits = static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+        token.Integer = negative ? -static_cast<long long>(bits) : bits;
+        return token;
+    }
+    bool isFloat = false;
+    while (FPos < FText.size()) {
+        const QChar c = FText[FPos];
+        if (c.isDigit()) {
+            ++FPos;
+        } else if ((c == u'.' || c == u'e' || c == u'E') ||
+                   ((c == u'-' || c == u'+') && (FText[FPos - 1] == u'e' || FText[FPos - 1] == u'E'))) {
+            isFloat = true;
+            ++FPos;
+        } else {
+            break;
+        }
+    }
+    const QString text = FText.mid(start, FPos - start);
+    bool ok = false;
+    if (isFloat) {
+        token.Kind = TokenKind::Float;
+        token.Float = text.toDouble(&ok);
+    } else {
+        token.Kind = TokenKind::Integer;
+        token.Integer = text.toLongLong(&ok);
+        ok = ok && token.Integer >= INT32_MIN && token.Integer <= INT32_MAX;
+    }
+    if (!ok) {
+        Fail(QStringLiteral("Bad number \"%1\"").arg(text));
+    }
+    return token;
+}
+
+LayoutLexer::Token LayoutLexer::ReadBinary() {
+    Token token;
+    token.Kind = TokenKind::Binary;
+    token.Line = FLine;
+    ++FPos;
+    QByteArray hex;
+    while (true) {
+        if (FPos >= FText.size()) {
+            Fail(QStringLiteral("Unterminated binary data"));
+        }
+        const QChar c = FText[FPos++];
+        if (c == u'}') {
+            break;
+        }
+        if (c == u'\n') {
+            ++FLine;
+        }
+        if (c.isSpace()) {
+            continue;
+        }
+        if (!isxdigit(c.toLatin1())) {
+            Fail(QStringLiteral("Bad character '%1' in binary data").arg(c));
+        }
+        hex.append(c.toLatin1());
+    }
+    if (hex.size() % 2 != 0) {
+        Fail(QStringLiteral("Binary data has an odd number of hex digits"));
+    }
+    token.Binary = QByteArray::fromHex(hex);
+    return token;
+}

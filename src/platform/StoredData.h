@@ -1,0 +1,12 @@
+#pragma once
+// Helpers for the binary data that stored layouts carry for pictures.
+
+#include <QByteArray>
+
+namespace StoredData {
+// Data that starts with its own 32-bit little-endian length; returns the payload or throws
+// EInvalidGraphic naming What.
+QByteArray LengthPrefixed(const QByteArray& Data, const char* What);
+// Prepends the 32-bit little-endian length.
+QByteArray WithLength(const QByteArray& Payload);
+} // namespace StoredData

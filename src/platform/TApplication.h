@@ -1,0 +1,97 @@
+#pragma once
+// The one application object: it owns the Qt application, runs the message loop, calls
+// OnIdle whenever the loop is about to wait, and reports exceptions that reach it.
+
+#include "TComponent.h"
+
+#include <QString>
+#include <exception>
+#include <memory>
+
+class QApplication;
+class TForm;
+
+using TExceptionEvent = std::function<void(TObject* Sender, const std::exception& E)>;
+
+class TApplication : public TComponent {
+    Q_OBJECT
+
+public:
+    // The program takes no command line: Qt sees only the program name.
+    TApplication();
+    ~TApplication() override;
+
+    void Initialize() {}
+    // Creates a form owned by the application; the first one created becomes the main form
+    // once its creation has returned.
+    template <class T> void CreateForm(T*& Reference) {
+        Reference = new T(this);
+        if (FMainForm == nullptr) {
+            FMainForm = Reference;
+        }
+    }
+    TForm* MainForm() const { return FMainForm; }
+    // Shows the main form and runs the message loop until it closes; returns the exit code.
+    int Run();
+    void Terminate();
+    bool Terminated() const { return FTerminated; }
+    // Handles pending messages, as a long operation or a test does.
+    void ProcessMessages();
+
+    const QString& Title() const { return FTitle; }
+    void SetTitle(const QString& Value) { FTitle = Value; }
+
+    // Reports an exception that reached the message loop: OnException if assigned,
+    // otherwise the standard error box.
+    void HandleException(TObject* Sender, const std::exception& E);
+    void ShowException(const std::exception& E);
+
+    TIdleEvent OnIdle;
+    TExceptionEvent OnException;
+
+    // Benchmark builds set this: it runs once, after the maximised main form's first paint
+    // has reached the screen.
+    std::function<void()> OnFirstPaint;
+    // Platform back end: a form's window has painted.
+    void FormPainted(const TForm* Form, bool Maximized);
+
+private:
+    void Idle();
+
+    std::unique_ptr<QApplication> FQtApp;
+    TForm* FMainForm = nullptr;
+    QString FTitle;
+    bool FTerminated = false;
+    bool FShowingException = false;
+    bool FInIdle = false;
+};
+
+extern TApplication* Application;
+
+// Runs a call from Qt into the system; an exception goes to Application->HandleException
+// instead of unwinding through Qt.
+template <class F> void Guarded(TObject* Sender, F&& Call) {
+    try {
+        Call();
+    } catch (const std::exception& e) {
+        if (Application != nullptr) {
+            Application->HandleException(Sender, e);
+        }
+    } catch (...) {
+        if (Application != nullptr) {
+            Application->HandleException(Sender, std::runtime_error("Unknown error"));
+        }
+    }
+}
+
+// As Guarded, but reports the exception after the current event (used inside painting).
+void ReportLater(TObject* Sender, const std::exception& E);
+template <class F> void GuardedDeferred(TObject* Sender, F&& Call) {
+    try {
+        Call();
+    } catch (const std::exception& e) {
+        ReportLater(Sender, e);
+    } catch (...) {
+        ReportLater(Sender, std::runtime_error("Unknown error"));
+    }
+}

@@ -1,0 +1,43 @@
+#pragma once
+// An off-screen image with direct pixel access and a canvas. pfDevice and pf32bit rows are
+// 32-bit 0xAARRGGBB words, pf24bit rows are R, G, B bytes, pf8bit rows are palette indexes.
+
+#include "TCanvas.h"
+#include "TGraphic.h"
+
+#include <QImage>
+
+class TBitmap : public TGraphic {
+    Q_OBJECT
+
+public:
+    TBitmap();
+
+    int Width() const override { return FImage.width(); }
+    int Height() const override { return FImage.height(); }
+    void SetWidth(int Value) { SetSize(Value, Height()); }
+    void SetHeight(int Value) { SetSize(Width(), Value); }
+    // Keeps the pixels that still fit; the rest is undefined until drawn.
+    void SetSize(int AWidth, int AHeight);
+
+    TPixelFormat PixelFormat() const { return FPixelFormat; }
+    void SetPixelFormat(TPixelFormat Value);
+
+    TCanvas* Canvas() { return &FCanvas; }
+    uchar* ScanLine(int Row);
+    const QImage& Image() const { return FImage; }
+    void SetImage(const QImage& Image);
+
+    void Draw(TCanvas& ACanvas, const TRect& Rect) override;
+    // A stored bitmap: a 32-bit little-endian length, then a BMP file.
+    void ReadData(const QByteArray& Data) override;
+    void LoadFromBmp(const QByteArray& Bmp);
+    std::unique_ptr<TGraphic> Clone() const override;
+
+private:
+    static QImage::Format QtFormat(TPixelFormat Format);
+
+    QImage FImage;
+    TPixelFormat FPixelFormat = pfDevice;
+    TCanvas FCanvas;
+};

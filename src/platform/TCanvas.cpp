@@ -1,0 +1,157 @@
+#include "TCanvas.h"
+
+#include "Colors.h"
+#include "Exception.h"
+#include "TGraphic.h"
+
+#include <QFontMetrics>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+struct Span {
+    int Left;  // first pixel covered
+    int Right; // one past the last pixel covered; Right <= Left means none
+};
+
+// The pixels of row Y covered by a rounded rectangle: those whose centre lies inside the
+// shape. The shape is convex, so a row is one span.
+Span RowSpan(int Y, int X1, int Y1, int X2, int Y2, double A, double B) {
+    const double yc = Y + 0.5;
+    if (A <= 0.0 || B <= 0.0) {
+        return {X1, X2};
+    }
+    double dy = 0.0;
+    if (yc < Y1 + B) {
+        dy = (Y1 + B) - yc;
+    } else if (yc > Y2 - B) {
+        dy = yc - (Y2 - B);
+    }
+    const double ratio = dy / B;
+    if (ratio > 1.0) {
+        return {0, 0};
+    }
+    const double halfWidth = A * std::sqrt(1.0 - ratio * ratio);
+    const int left = static_cast<int>(std::ceil(X1 + A - halfWidth - 0.5));
+    const int right = static_cast<int>(std::floor(X2 - A + halfWidth - 0.5)) + 1;
+    return {std::max(left, X1), std::min(right, X2)};
+}
+
+} // namespace
+
+void TCanvas::BeginPaint(QPainter* Painter) { FPainter = Painter; }
+
+void TCanvas::EndPaint() { FPainter = nullptr; }
+
+void TCanvas::FillRect(const TRect& Rect) {
+    if (Brush.Style == bsClear || Rect.isEmpty()) {
+        return;
+    }
+    const QColor color = ColorToQColor(Brush.Color);
+    WithPainter([&](QPainter& p) { p.fillRect(Rect, color); });
+}
+
+void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) { FillShape(X1, Y1, X2, Y2, 0, 0); }
+
+void TCanvas::Ellipse(int X1, int Y1, int X2, int Y2) {
+    FillShape(X1, Y1, X2, Y2, X2 - X1, Y2 - Y1);
+}
+
+void TCanvas::RoundRect(int X1, int Y1, int X2, int Y2, int CornerWidth, int CornerHeight) {
+    FillShape(X1, Y1, X2, Y2, std::min(CornerWidth, X2 - X1), std::min(CornerHeight, Y2 - Y1));
+}
+
+// Fills row by row; the outline is every covered pixel with a 4-neighbour outside the shape.
+void TCanvas::FillShape(int X1, int Y1, int X2, int Y2, int CornerWidth, int CornerHeight) {
+    if (X2 <= X1 || Y2 <= Y1) {
+        return;
+    }
+    const double a = std::max(CornerWidth, 0) / 2.0;
+    const double b = std::max(CornerHeight, 0) / 2.0;
+    std::vector<Span> rows;
+    rows.reserve(static_cast<std::size_t>(Y2 - Y1));
+    for (int y = Y1; y < Y2; ++y) {
+        rows.push_back(RowSpan(y, X1, Y1, X2, Y2, a, b));
+    }
+    const bool fill = Brush.Style != bsClear;
+    const bool outline = Pen.Style != psClear;
+    const QColor fillColor = ColorToQColor(Brush.Color);
+    const QColor penColor = ColorToQColor(Pen.Color);
+    const Span none{0, 0};
+    WithPainter([&](QPainter& p) {
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const Span row = rows[i];
+            if (row.Right <= row.Left) {
+                continue;
+            }
+            const int y = Y1 + static_cast<int>(i);
+            if (fill) {
+                p.fillRect(row.Left, y, row.Right - row.Left, 1, fillColor);
+            }
+            if (!outline) {
+                continue;
+            }
+            const Span above = i > 0 ? rows[i - 1] : none;
+            const Span below = i + 1 < rows.size() ? rows[i + 1] : none;
+            if (above.Right <= above.Left || below.Right <= below.Left) {
+                p.fillRect(row.Left, y, row.Right - row.Left, 1, penColor);
+                continue;
+            }
+            const int leftEnd = std::min(std::max({row.Left + 1, above.Left, below.Left}), row.Right);
+            const int rightStart =
+                std::max(std::min({row.Right - 1, above.Right, below.Right}), leftEnd);
+            p.fillRect(row.Left, y, leftEnd - row.Left, 1, penColor);
+            p.fillRect(rightStart, y, row.Right - rightStart, 1, penColor);
+        }
+    });
+}
+
+void TCanvas::StretchDraw(const TRect& Rect, TGraphic* Graphic) {
+    if (Graphic != nullptr && !Graphic->Empty()) {
+        Graphic->Draw(*this, Rect);
+    }
+}
+
+void TCanvas::Draw(int X, int Y, TGraphic* Graphic) {
+    if (Graphic != nullptr && !Graphic->Empty()) {
+        Graphic->Draw(*this, TRect(X, Y, Graphic->Width(), Graphic->Height()));
+    }
+}
+
+void TCanvas::CopyImage(const TRect& Dest, const QImage& Source, const TRect& SourceRect) {
+    WithPainter([&](QPainter& p) {
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(Dest, Source, SourceRect);
+    });
+}
+
+void TCanvas::TextRect(const TRect& Rect, const QString& Text, int QtAlignmentFlags) {
+    WithPainter([&](QPainter& p) {
+        p.setFont(Font.ToQFont());
+        p.setPen(ColorToQColor(Font.Color()));
+        p.drawText(Rect, QtAlignmentFlags, Text);
+    });
+}
+
+int TCanvas::TextWidth(const QString& Text) const {
+    return QFontMetrics(Font.ToQFont()).horizontalAdvance(Text);
+}
+
+int TCanvas::TextHeight(const QString& /*Text*/) const {
+    return QFontMetrics(Font.ToQFont()).height();
+}
+
+TColor TCanvas::Pixel(int X, int Y) const {
+    if (FImage == nullptr || !FImage->valid(X, Y)) {
+        return -1;
+    }
+    return QColorToColor(FImage->pixelColor(X, Y));
+}
+
+void TCanvas::SetPixel(int X, int Y, TColor Color) {
+    if (FImage != nullptr && FImage->valid(X, Y)) {
+        FImage->setPixelColor(X, Y, ColorToQColor(Color));
+    }
+}

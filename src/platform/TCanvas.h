@@ -1,0 +1,83 @@
+#pragma once
+// A drawing surface with the classic device conventions: a shape from (x1, y1) to (x2, y2)
+// covers the pixels x1 <= x < x2, y1 <= y < y2; outlines are one-pixel pens on the outermost
+// of those pixels; fills are solid; a clear pen or brush draws nothing.
+//
+// A canvas draws either on an image it was given (a bitmap's) or, while a control paints,
+// through the painter the platform lends it. Outside painting a control's canvas draws nothing.
+
+#include "TFont.h"
+#include "Types.h"
+
+#include <QImage>
+#include <QString>
+
+class QPainter;
+class TGraphic;
+
+struct TPen {
+    TColor Color = clBlack;
+    TPenStyle Style = psSolid;
+};
+
+struct TBrush {
+    TColor Color = clWhite;
+    TBrushStyle Style = bsSolid;
+};
+
+class TCanvas {
+public:
+    TCanvas() = default;
+    explicit TCanvas(QImage* Target) : FImage(Target) {}
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
+
+    TPen Pen;
+    TBrush Brush;
+    TFont Font;
+
+    void FillRect(const TRect& Rect);
+    void Rectangle(int X1, int Y1, int X2, int Y2);
+    void Ellipse(int X1, int Y1, int X2, int Y2);
+    // Corners are quarter ellipses CornerWidth wide and CornerHeight high.
+    void RoundRect(int X1, int Y1, int X2, int Y2, int CornerWidth, int CornerHeight);
+    void StretchDraw(const TRect& Rect, TGraphic* Graphic);
+    void Draw(int X, int Y, TGraphic* Graphic);
+    // Copies an image region 1:1 (or scaled to Dest) replacing what is there.
+    void CopyImage(const TRect& Dest, const QImage& Source, const TRect& SourceRect);
+    void TextRect(const TRect& Rect, const QString& Text, int QtAlignmentFlags);
+    int TextWidth(const QString& Text) const;
+    int TextHeight(const QString& Text) const;
+
+    TColor Pixel(int X, int Y) const;
+    void SetPixel(int X, int Y, TColor Color);
+
+    // Lent by the platform while a control paints; the painter's origin is the control's.
+    void BeginPaint(QPainter* Painter);
+    void EndPaint();
+    bool CanDraw() const { return FPainter != nullptr || FImage != nullptr; }
+    QImage* Image() const { return FImage; }
+    void SetImage(QImage* Target) { FImage = Target; }
+
+    // Draws through Qt's painter on whichever target is current.
+    template <class F> void WithPainter(F&& Draw);
+
+private:
+    void FillShape(int X1, int Y1, int X2, int Y2, int CornerWidth, int CornerHeight);
+
+    QImage* FImage = nullptr;
+    QPainter* FPainter = nullptr;
+};
+
+#include <QPainter>
+
+template <class F> void TCanvas::WithPainter(F&& Draw) {
+    if (FPainter != nullptr) {
+        FPainter->save();
+        Draw(*FPainter);
+        FPainter->restore();
+    } else if (FImage != nullptr && !FImage->isNull()) {
+        QPainter painter(FImage);
+        Draw(painter);
+    }
+}

@@ -1,0 +1,320 @@
+#include "TControl.h"
+
+#include "Exception.h"
+#include "TForm.h"
+#include "TWinControl.h"
+
+TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {
+    FFont.OnChange = [this](TObject*) {
+        FParentFont = false;
+        FontChanged();
+    };
+}
+
+TControl::~TControl() {
+    if (FParent != nullptr) {
+        FParent->RemoveControl(this);
+    }
+}
+
+void TControl::SetParentComponent(TComponent* Value) {
+    auto* parent = qobject_cast<TWinControl*>(Value);
+    if (parent == nullptr) {
+        throw EInvalidOperation(
+            QStringLiteral("%1 cannot be placed on %2, which is not a windowed control")
+                .arg(NamePath(), Value != nullptr ? Value->NamePath() : QStringLiteral("nothing")));
+    }
+    SetParent(parent);
+}
+
+void TControl::SetParent(TWinControl* AParent) {
+    if (AParent == FParent) {
+        return;
+    }
+    if (AParent == this) {
+        throw EInvalidOperation(QStringLiteral("A control cannot be its own parent"));
+    }
+    if (FParent != nullptr) {
+        FParent->RemoveControl(this);
+    }
+    if (AParent != nullptr) {
+        AParent->InsertControl(this);
+        if (FParentColor) {
+            ParentColorChanged(AParent->Color());
+        }
+        if (FParentFont) {
+            ParentFontChanged(*AParent->Font());
+        }
+    }
+    ParentChanged();
+}
+
+void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+    AWidth = std::max(AWidth, 0);
+    AHeight = std::max(AHeight, 0);
+    if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight) {
+        return;
+    }
+    const TRect old = BoundsRect();
+    FLeft = ALeft;
+    FTop = ATop;
+    FWidth = AWidth;
+    FHeight = AHeight;
+    BoundsChanged();
+    if (FParent != nullptr) {
+        FParent->ChildBoundsChanged(this, old);
+    }
+}
+
+bool TControl::CanAutoSize(int& /*NewWidth*/, int& /*NewHeight*/) { return true; }
+
+void TControl::AdjustSize() {
+    if (!FAutoSize || IsLoading()) {
+        return;
+    }
+    int w = FWidth;
+    int h = FHeight;
+    if (CanAutoSize(w, h)) {
+        SetBounds(FLeft, FTop, w, h);
+    }
+}
+
+void TControl::SetAutoSize(bool Value) {
+    if (Value != FAutoSize) {
+        FAutoSize = Value;
+        AdjustSize();
+    }
+}
+
+TPoint TControl::ClientToScreen(const TPoint& Point) const {
+    if (FParent == nullptr) {
+        return Point + TPoint(FLeft, FTop);
+    }
+    return FParent->ClientToScreen(Point + TPoint(FLeft, FTop));
+}
+
+TPoint TControl::ScreenToClient(const TPoint& Point) const {
+    return Point - ClientToScreen(TPoint(0, 0));
+}
+
+void TControl::SetVisible(bool Value) {
+    if (Value == FVisible) {
+        return;
+    }
+    FVisible = Value;
+    VisibleChanged();
+    if (FParent != nullptr) {
+        FParent->ChildVisibilityChanged(this);
+    }
+}
+
+bool TControl::Showing() const { return FVisible && FParent != nullptr && FParent->Showing(); }
+
+void TControl::SetEnabled(bool Value) {
+    if (Value != FEnabled) {
+        FEnabled = Value;
+        EnabledChanged();
+        Invalidate();
+    }
+}
+
+void TControl::SetAlign(TAlign Value) {
+    if (Value != FAlign) {
+        FAlign = Value;
+        RequestAlign();
+    }
+}
+
+void TControl::SetAnchors(TAnchors Value) {
+    if (Value != FAnchors) {
+        FAnchors = Value;
+        RequestAlign();
+    }
+}
+
+void TControl::RequestAlign() {
+    if (FParent != nullptr) {
+        FParent->AlignControls();
+    }
+}
+
+void TControl::SetColor(TColor Value) {
+    FParentColor = false;
+    if (Value != FColor) {
+        FColor = Value;
+        ColorChanged();
+    }
+}
+
+void TControl::SetParentColor(bool Value) {
+    if (Value != FParentColor) {
+        FParentColor = Value;
+        if (Value && FParent != nullptr) {
+            ParentColorChanged(FParent->Color());
+        }
+    }
+}
+
+void TControl::ParentColorChanged(TColor ParentColor) {
+    if (FParentColor && ParentColor != FColor) {
+        FColor = ParentColor;
+        ColorChanged();
+    }
+}
+
+void TControl::SetParentFont(bool Value) {
+    if (Value != FParentFont) {
+        FParentFont = Value;
+        if (Value && FParent != nullptr) {
+            ParentFontChanged(*FParent->Font());
+        }
+    }
+}
+
+void TControl::ParentFontChanged(const TFont& ParentFont) {
+    if (FParentFont) {
+        const TNotifyEvent keep = FFont.OnChange;
+        FFont.OnChange = nullptr;
+        FFont.Assign(ParentFont);
+        FFont.OnChange = keep;
+        FontChanged();
+    }
+}
+
+void TControl::SetCaption(const QString& Value) {
+    if (Value != FCaption) {
+        FCaption = Value;
+        Invalidate();
+    }
+}
+
+void TControl::SetName(const QString& NewName) {
+    // A control whose caption still shows its name follows a rename, unless its class opts out.
+    const bool followName = FControlStyle.testFlag(csSetCaption) && FCaption == Name();
+    TComponent::SetName(NewName);
+    if (followName) {
+        SetCaption(NewName);
+    }
+}
+
+std::intptr_t TControl::Perform(unsigned Msg, std::intptr_t WParam, std::intptr_t LParam) {
+    TMessage message{Msg, WParam, LParam, 0};
+    WndProc(message);
+    return message.Result;
+}
+
+void TControl::WndProc(TMessage& Message) {
+    switch (Message.Msg) {
+    case CM_MOUSEENTER:
+        if (OnMouseEnter) {
+            OnMouseEnter(this);
+        }
+        break;
+    case CM_MOUSELEAVE:
+        if (OnMouseLeave) {
+            OnMouseLeave(this);
+        }
+        break;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+    case WM_MOUSEMOVE:
+        HandleMouseMessage(Message);
+        break;
+    default:
+        break;
+    }
+}
+
+void TControl::HandleMouseMessage(TMessage& Message) {
+    const TPoint p = LParamToPoint(Message.LParam);
+    const auto shift = TShiftState(static_cast<int>(Message.WParam));
+    switch (Message.Msg) {
+    case WM_LBUTTONDOWN:
+        if (FControlStyle.testFlag(csClickEvents)) {
+            FClicked = true;
+        }
+        MouseDown(mbLeft, shift, p.x(), p.y());
+        break;
+    case WM_LBUTTONDBLCLK:
+        FClicked = false;
+        if (FControlStyle.testFlag(csClickEvents)) {
+            DblClick();
+        }
+        MouseDown(mbLeft, shift | ssDouble, p.x(), p.y());
+        break;
+    case WM_LBUTTONUP: {
+        const bool clicked = FClicked;
+        FClicked = false;
+        if (clicked && ClientRect().contains(p)) {
+            Click();
+        }
+        MouseUp(mbLeft, shift, p.x(), p.y());
+        break;
+    }
+    case WM_MOUSEMOVE:
+        MouseMove(shift, p.x(), p.y());
+        break;
+    default:
+        break;
+    }
+}
+
+void TControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    if (OnMouseDown) {
+        OnMouseDown(this, Button, Shift, X, Y);
+    }
+}
+
+void TControl::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    if (OnMouseUp) {
+        OnMouseUp(this, Button, Shift, X, Y);
+    }
+}
+
+void TControl::MouseMove(TShiftState Shift, int X, int Y) {
+    if (OnMouseMove) {
+        OnMouseMove(this, Shift, X, Y);
+    }
+}
+
+void TControl::Click() {
+    if (OnClick) {
+        OnClick(this);
+    }
+}
+
+void TControl::DblClick() {
+    if (OnDblClick) {
+        OnDblClick(this);
+    }
+}
+
+void TControl::Invalidate() {
+    if (FParent != nullptr && FVisible) {
+        FParent->InvalidateRect(BoundsRect());
+    }
+}
+
+void TControl::Repaint() { Invalidate(); }
+
+void TControl::BringToFront() {
+    if (FParent != nullptr) {
+        FParent->SetChildOrder(this, FParent->ControlCount() - 1);
+    }
+}
+
+void TControl::SendToBack() {
+    if (FParent != nullptr) {
+        FParent->SetChildOrder(this, 0);
+    }
+}
+
+TForm* TControl::ParentForm() const {
+    for (const TControl* c = this; c != nullptr; c = c->FParent) {
+        if (auto* form = qobject_cast<TForm*>(const_cast<TControl*>(c))) {
+            return form;
+        }
+    }
+    return nullptr;
+}

@@ -1,0 +1,175 @@
+#pragma once
+// A visual component: it has a Parent (the windowed control it is shown in), bounds in the
+// parent's client coordinates, visibility, alignment, anchors, colour and font. Messages
+// reach it through Perform and WndProc. The parent never owns it: the Owner destroys it,
+// and a windowed parent that goes away first destroys its child controls itself.
+
+#include "TComponent.h"
+#include "TFont.h"
+#include "Types.h"
+
+class TWinControl;
+class TCanvas;
+
+class TControl : public TComponent {
+    Q_OBJECT
+    Q_PROPERTY(int Left READ Left WRITE SetLeft)
+    Q_PROPERTY(int Top READ Top WRITE SetTop)
+    Q_PROPERTY(int Width READ Width WRITE SetWidth)
+    Q_PROPERTY(int Height READ Height WRITE SetHeight)
+    Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
+    Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
+    Q_PROPERTY(QString Hint READ Hint WRITE SetHint)
+    Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint)
+    Q_PROPERTY(bool ParentShowHint READ ParentShowHint WRITE SetParentShowHint)
+
+public:
+    explicit TControl(TComponent* AOwner);
+    ~TControl() override;
+
+    TWinControl* Parent() const { return FParent; }
+    virtual void SetParent(TWinControl* AParent);
+    void SetParentComponent(TComponent* Value) override;
+
+    int Left() const { return FLeft; }
+    int Top() const { return FTop; }
+    int Width() const { return FWidth; }
+    int Height() const { return FHeight; }
+    void SetLeft(int Value) { SetBounds(Value, FTop, FWidth, FHeight); }
+    void SetTop(int Value) { SetBounds(FLeft, Value, FWidth, FHeight); }
+    void SetWidth(int Value) { SetBounds(FLeft, FTop, Value, FHeight); }
+    void SetHeight(int Value) { SetBounds(FLeft, FTop, FWidth, Value); }
+    virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
+    TRect BoundsRect() const { return TRect(FLeft, FTop, FWidth, FHeight); }
+    virtual int ClientWidth() const { return FWidth; }
+    virtual int ClientHeight() const { return FHeight; }
+    TRect ClientRect() const { return TRect(0, 0, ClientWidth(), ClientHeight()); }
+    // Client coordinates of this control to screen coordinates and back.
+    TPoint ClientToScreen(const TPoint& Point) const;
+    TPoint ScreenToClient(const TPoint& Point) const;
+
+    bool Visible() const { return FVisible; }
+    virtual void SetVisible(bool Value);
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+    // Visible here and in every parent up to a shown window.
+    virtual bool Showing() const;
+    bool Enabled() const { return FEnabled; }
+    virtual void SetEnabled(bool Value);
+
+    TAlign Align() const { return FAlign; }
+    void SetAlign(TAlign Value);
+    TAnchors Anchors() const { return FAnchors; }
+    void SetAnchors(TAnchors Value);
+    TColor Color() const { return FColor; }
+    virtual void SetColor(TColor Value);
+    bool ParentColor() const { return FParentColor; }
+    void SetParentColor(bool Value);
+    TFont* Font() { return &FFont; }
+    const TFont* Font() const { return &FFont; }
+    bool ParentFont() const { return FParentFont; }
+    void SetParentFont(bool Value);
+    const QString& Caption() const { return FCaption; }
+    virtual void SetCaption(const QString& Value);
+    const QString& Hint() const { return FHint; }
+    void SetHint(const QString& Value) { FHint = Value; }
+    bool ShowHint() const { return FShowHint; }
+    void SetShowHint(bool Value) { FShowHint = Value; }
+    bool ParentShowHint() const { return FParentShowHint; }
+    void SetParentShowHint(bool Value) { FParentShowHint = Value; }
+    bool AutoSize() const { return FAutoSize; }
+    virtual void SetAutoSize(bool Value);
+
+    TControlStyle ControlStyle() const { return FControlStyle; }
+    void SetControlStyle(TControlStyle Value) { FControlStyle = Value; }
+
+    void SetName(const QString& NewName) override;
+
+    // Sends a message to the control at once and returns its result.
+    std::intptr_t Perform(unsigned Msg, std::intptr_t WParam = 0, std::intptr_t LParam = 0);
+    virtual void WndProc(TMessage& Message);
+
+    // Schedules a repaint of the whole control.
+    virtual void Invalidate();
+    // Repaints now (for controls inside a paint, at the next paint).
+    virtual void Repaint();
+    void BringToFront();
+    void SendToBack();
+
+    // The nearest form this control is shown in, or nullptr.
+    class TForm* ParentForm() const;
+
+    TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
+    TMouseEvent OnMouseDown;
+    TMouseEvent OnMouseUp;
+    TMouseMoveEvent OnMouseMove;
+    TNotifyEvent OnMouseEnter;
+    TNotifyEvent OnMouseLeave;
+    TNotifyEvent GetOnClick() const { return OnClick; }
+    void SetOnClick(TNotifyEvent Value) { OnClick = std::move(Value); }
+    TNotifyEvent GetOnDblClick() const { return OnDblClick; }
+    void SetOnDblClick(TNotifyEvent Value) { OnDblClick = std::move(Value); }
+
+    // The click notification: calls OnClick.
+    virtual void Click();
+    virtual void DblClick();
+
+protected:
+    virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
+    virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
+    virtual void MouseMove(TShiftState Shift, int X, int Y);
+    // Asked while AutoSize is set; may change the proposed size. The default keeps it.
+    virtual bool CanAutoSize(int& NewWidth, int& NewHeight);
+    virtual void BoundsChanged() {}
+    virtual void VisibleChanged() {}
+    virtual void EnabledChanged() {}
+    virtual void ColorChanged() { Invalidate(); }
+    virtual void FontChanged() { Invalidate(); }
+    virtual void ParentChanged() {}
+    // Requests the parent to re-align its children after a change of this control.
+    void RequestAlign();
+    // With AutoSize set, lets CanAutoSize propose a size and takes it.
+    void AdjustSize();
+    // Sets the flag without sizing, for constructors.
+    void StoreAutoSize(bool Value) { FAutoSize = Value; }
+    void ParentColorChanged(TColor ParentColor);
+    void ParentFontChanged(const TFont& ParentFont);
+
+    friend class TWinControl;
+
+private:
+    void HandleMouseMessage(TMessage& Message);
+
+    TWinControl* FParent = nullptr;
+    int FLeft = 0;
+    int FTop = 0;
+    int FWidth = 0;
+    int FHeight = 0;
+    bool FVisible = true;
+    bool FEnabled = true;
+    TAlign FAlign = alNone;
+    TAnchors FAnchors = TAnchors(akLeft) | akTop;
+    TColor FColor = clWindow;
+    bool FParentColor = false;
+    TFont FFont;
+    bool FParentFont = true;
+    QString FCaption;
+    QString FHint;
+    bool FShowHint = false;
+    bool FParentShowHint = true;
+    bool FAutoSize = false;
+    bool FClicked = false;
+    TControlStyle FControlStyle =
+        TControlStyle(csCaptureMouse) | csClickEvents | csSetCaption | csDoubleClicks;
+};
+
+// Packs client coordinates into a mouse message's LParam and back.
+inline std::intptr_t PointToLParam(int X, int Y) {
+    return static_cast<std::intptr_t>((static_cast<std::uint32_t>(static_cast<std::uint16_t>(Y)) << 16) |
+                                      static_cast<std::uint16_t>(X));
+}
+inline TPoint LParamToPoint(std::intptr_t LParam) {
+    return TPoint(static_cast<std::int16_t>(LParam & 0xFFFF),
+                  static_cast<std::int16_t>((LParam >> 16) & 0xFFFF));
+}

@@ -1,0 +1,36 @@
+#include "TJPEGImage.h"
+
+#include "JpegDecoder.h"
+#include "StoredData.h"
+#include "TCanvas.h"
+
+#include <QPainter>
+
+void TJPEGImage::Draw(TCanvas& ACanvas, const TRect& Rect) {
+    ACanvas.WithPainter([&](QPainter& p) {
+        if (Rect.size() == FImage.size()) {
+            p.drawImage(Rect.topLeft(), FImage);
+        } else {
+            p.drawImage(Rect, FImage);
+        }
+    });
+}
+
+void TJPEGImage::ReadData(const QByteArray& Data) {
+    LoadFromBytes(StoredData::LengthPrefixed(Data, "JPEG"));
+}
+
+void TJPEGImage::LoadFromBytes(const QByteArray& Jpeg) {
+    FImage = JpegDecoder::Decode(reinterpret_cast<const unsigned char*>(Jpeg.constData()),
+                                 static_cast<std::size_t>(Jpeg.size()));
+    FStream = Jpeg;
+    Changed();
+}
+
+std::unique_ptr<TGraphic> TJPEGImage::Clone() const {
+    auto copy = std::make_unique<TJPEGImage>();
+    copy->FImage = FImage;
+    copy->FStream = FStream;
+    copy->CopyStateFrom(*this);
+    return copy;
+}

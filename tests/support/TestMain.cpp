@@ -1,0 +1,24 @@
+// Runs the unit tests on Qt's offscreen platform with a 1280 x 1024 screen at 96 dpi.
+
+#include "PlatformClasses.h"
+#include "SetupCtrls.h"
+#include "TApplication.h"
+#include "TJPEGImage.h"
+#include "TPicture.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    setenv("QT_QPA_PLATFORM", "offscreen:configfile=" TEST_DATA_DIR "/offscreen.json", 0);
+    TPicture::RegisterFileFormat<TJPEGImage>();
+    RegisterPlatformClasses();
+    RegisterSetupCtrls();
+    TApplication application;
+    // A test that lets an exception reach the loop fails instead of opening a box.
+    Application->OnException = [](TObject*, const std::exception& e) {
+        ADD_FAILURE() << "unhandled exception reached the message loop: " << e.what();
+    };
+    return RUN_ALL_TESTS();
+}
