@@ -5,3 +5,26 @@
 
 // Makes a board image open its First highlight's popup.
 inline constexpr unsigned WM_SHOWFIRST = WM_USER + 162;
+
+// The kit's enumerations; the layout reader knows them by their value names.
+namespace Kit {
+Q_NAMESPACE
+
+// Where a three-pin jumper's shunt sits: none, over the left and middle pin, or over the
+// middle and right pin of the upright picture.
+enum TJumperState { jsOpen, jsLeft, jsRight };
+Q_ENUM_NS(TJumperState)
+
+// The direction in which the top of a jumper's upright picture faces.
+enum TOrientationType { otUp, otDown, otLeft, otRight };
+Q_ENUM_NS(TOrientationType)
+
+} // namespace Kit
+
+using Kit::TJumperState;
+using Kit::TOrientationType;
+using enum Kit::TJumperState;
+using enum Kit::TOrientationType;
+
+// Called with the radio panel as Sender.
+using TRadioPanelChangeEvent = TNotifyEvent;

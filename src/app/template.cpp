@@ -2,8 +2,10 @@
 
 TMainForm* MainForm = nullptr;
 
-TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {
-    LoadLayout(QString::fromUtf8(kTemplateLayout));
+TMainForm::TMainForm(TComponent* AOwner) : TMainForm(AOwner, QString::fromUtf8(kTemplateLayout)) {}
+
+TMainForm::TMainForm(TComponent* AOwner, const QString& LayoutText) : TForm(AOwner) {
+    LoadLayout(LayoutText);
 }
 
 void TMainForm::FormCreate(TObject* /*Sender*/) {

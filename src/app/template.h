@@ -20,6 +20,8 @@ class TMainForm : public TForm {
 public:
     // Reads the stored layout; the components below belong to this form.
     explicit TMainForm(TComponent* AOwner);
+    // Reads another layout for this class (tests feed damaged ones).
+    TMainForm(TComponent* AOwner, const QString& LayoutText);
 
     TMainMenu* MainMenu1 = nullptr;
     TMenuItem* File1 = nullptr;

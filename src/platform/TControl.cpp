@@ -21,8 +21,9 @@ void TControl::SetParentComponent(TComponent* Value) {
     auto* parent = qobject_cast<TWinControl*>(Value);
     if (parent == nullptr) {
         throw EInvalidOperation(
-            QStringLiteral("%1 cannot be placed on %2, which is not a windowed control")
-                .arg(NamePath(), Value != nullptr ? Value->NamePath() : QStringLiteral("nothing")));
+            QStringLiteral("a %1 cannot be placed on %2, which is not a windowed control")
+                .arg(QLatin1String(metaObject()->className()),
+                     Value != nullptr ? Value->NamePath() : QStringLiteral("nothing")));
     }
     SetParent(parent);
 }

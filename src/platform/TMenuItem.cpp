@@ -138,7 +138,7 @@ void TMenuItem::SetParentComponent(TComponent* Value) {
     } else if (auto* item = qobject_cast<TMenuItem*>(Value)) {
         item->Add(this);
     } else {
-        throw EInvalidOperation(QStringLiteral("%1 can only be placed in a menu").arg(NamePath()));
+        throw EInvalidOperation(QStringLiteral("a menu item can only be placed in a menu"));
     }
 }
 

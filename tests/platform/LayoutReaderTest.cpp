@@ -1,0 +1,186 @@
+#include "Exception.h"
+#include "TBoardImage.h"
+#include "TMainMenu.h"
+#include "TestForm.h"
+#include "TestSupport.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <memory>
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+namespace {
+
+const char* const kLayout = R"(object TestForm1: TTestForm
+  Left = 10
+  Top = 20
+  Width = 400
+  Height = 300
+  Caption = 'It''s a ' + 'test'#33
+  Color = clWhite
+  Font.Height = -13
+  Font.Style = [fsBold, fsItalic]
+  Menu = Menu1
+  WindowState = wsMaximized
+  OnCreate = FormCreate
+  object Board: TBoardImage
+    Left = -5
+    Top = 7
+    Width = 60
+    Height = 40
+    AutoSize = False
+    First = Spot
+    Menu = Menu1
+    Anchors = [akLeft, akTop, akRight]
+    object Spot: TBoardHighlight
+      Left = 1
+      Top = 2
+      Width = 3
+      Height = 4
+      Tag = $10
+    end
+  end
+  object Menu1: TMainMenu
+    object File1: TMenuItem
+      Caption = '&File'
+      object Exit1: TMenuItem
+        Caption = '&Exit'
+        OnClick = ItemClick
+      end
+    end
+  end
+end
+)";
+
+std::unique_ptr<TTestForm> ReadForm(const QString& text) {
+    auto form = std::make_unique<TTestForm>();
+    form->LoadLayout(text);
+    return form;
+}
+
+} // namespace
+
+TEST(LayoutReader, AppliesPropertiesAndResolvesReferencesAfterReading) {
+    const auto form = ReadForm(QString::fromUtf8(kLayout));
+    EXPECT_EQ(form->Name(), "TestForm1");
+    EXPECT_EQ(form->Caption(), "It's a test!");
+    EXPECT_EQ(form->Color(), clWhite);
+    EXPECT_EQ(form->Font()->Height(), -13);
+    EXPECT_EQ(form->Font()->Style(), TFontStyles(Vcl::fsBold) | Vcl::fsItalic);
+    EXPECT_EQ(form->WindowState(), wsMaximized);
+
+    // Members bound by name; Menu and First named components stored later in the layout.
+    ASSERT_NE(form->Board, nullptr);
+    ASSERT_NE(form->Menu1, nullptr);
+    EXPECT_EQ(form->Menu(), form->Menu1);
+    EXPECT_EQ(form->Board->Menu(), form->Menu1);
+    ASSERT_NE(form->Board->First(), nullptr);
+    EXPECT_EQ(form->Board->First()->Name(), "Spot");
+    EXPECT_EQ(form->Board->First()->Tag(), 16);
+    EXPECT_EQ(form->Board->First()->Parent(), form->Board);
+    EXPECT_EQ(form->Board->First()->Owner(), form.get());
+    EXPECT_EQ(form->Board->BoundsRect(), QRect(-5, 7, 60, 40));
+    EXPECT_EQ(form->Board->Anchors(), TAnchors(akLeft) | akTop | akRight);
+
+    ASSERT_EQ(form->Menu1->Items()->Count(), 1);
+    TMenuItem* file = form->Menu1->Items()->Items(0);
+    EXPECT_EQ(file->Caption(), "&File");
+    ASSERT_EQ(file->Count(), 1);
+    file->Items(0)->Click();
+    EXPECT_EQ(form->Calls.last(), "ItemClick:Exit1");
+}
+
+TEST(LayoutReader, CreatesInStoredOrderThenLoadedThenOnCreate) {
+    const auto form = ReadForm(QString::fromUtf8(kLayout));
+    QStringList names;
+    for (int i = 0; i < form->ComponentCount(); ++i) {
+        names.append(form->Components(i)->Name());
+    }
+    EXPECT_EQ(names, QStringList({"Board", "Spot", "Menu1", "File1", "Exit1"}));
+    EXPECT_EQ(form->Calls, QStringList({"Loaded:TestForm1", "FormCreate:TestForm1"}));
+    for (int i = 0; i < form->ComponentCount(); ++i) {
+        EXPECT_FALSE(form->Components(i)->IsLoading()) << names[i].toStdString();
+    }
+}
+
+// Each broken layout must fail with an error naming where it happened.
+struct BadLayoutCase {
+    const char* Name;
+    const char* Layout;
+    const char* Expected;
+};
+
+class LayoutReaderErrors : public ::testing::TestWithParam<BadLayoutCase> {};
+
+TEST_P(LayoutReaderErrors, ReportsWhereItHappened) {
+    const BadLayoutCase& c = GetParam();
+    TTestForm form;
+    const std::string error = ErrorOf([&] { form.LoadLayout(QString::fromUtf8(c.Layout)); });
+    EXPECT_THAT(error, HasSubstr(c.Expected));
+    // Nothing half-read stays marked as loading.
+    for (int i = 0; i < form.ComponentCount(); ++i) {
+        EXPECT_FALSE(form.Components(i)->IsLoading());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LayoutReaderErrors,
+    ::testing::Values(
+        BadLayoutCase{"UnknownClass", "object F: TTestForm\n  object X: TNoSuchThing\n  end\nend\n",
+                      "F.X: unknown class TNoSuchThing (line 2)"},
+        BadLayoutCase{"UnknownProperty", "object F: TTestForm\n  object B: TBoardImage\n    Colour = 5\n  end\nend\n",
+                      "F.B.Colour: TBoardImage has no property Colour (line 3)"},
+        BadLayoutCase{"UnpublishedProperty", "object F: TTestForm\n  object B: TBoardImage\n    Caption = 'x'\n  end\nend\n",
+                      "F.B.Caption: TBoardImage has no property Caption (line 3)"},
+        BadLayoutCase{"UnknownEnumValue", "object F: TTestForm\n  WindowState = wsHuge\nend\n",
+                      "F.WindowState: wsHuge is not a value of TWindowState (line 2)"},
+        BadLayoutCase{"UnknownSetElement", "object F: TTestForm\n  object B: TBoardImage\n    Anchors = [akLeft, akMiddle]\n  end\nend\n",
+                      "F.B.Anchors: akMiddle is not an element of TAnchors (line 3)"},
+        BadLayoutCase{"StringForInteger", "object F: TTestForm\n  Left = 'ten'\nend\n",
+                      "F.Left: expected an integer, found a string (line 2)"},
+        BadLayoutCase{"IntegerForBoolean", "object F: TTestForm\n  object B: TBoardImage\n    Stretch = 1\n  end\nend\n",
+                      "F.B.Stretch: expected True or False, found a number (line 3)"},
+        BadLayoutCase{"UnknownColourName", "object F: TTestForm\n  Color = clPlaid\nend\n",
+                      "F.Color: unknown identifier clPlaid (line 2)"},
+        BadLayoutCase{"MissingReference", "object F: TTestForm\n  object B: TBoardImage\n    First = X\n  end\nend\n",
+                      "F.B.First: no component named \"X\" (line 3)"},
+        BadLayoutCase{"ReferenceOfWrongClass", "object F: TTestForm\n  object B: TBoardImage\n    Menu = B\n  end\nend\n",
+                      "F.B.Menu: B is a TBoardImage, which does not fit here (line 3)"},
+        BadLayoutCase{"MissingHandler", "object F: TTestForm\n  OnCreate = NoSuchHandler\nend\n",
+                      "F.OnCreate: F has no handler NoSuchHandler (line 2)"},
+        BadLayoutCase{"MissingEnd", "object F: TTestForm\n  object B: TBoardImage\n  end\n",
+                      "F: \"end\" is missing (line 4)"},
+        BadLayoutCase{"ExtraEnd", "object F: TTestForm\nend\nend\n",
+                      "F: unexpected \"end\" after the last \"end\" (line 3)"},
+        BadLayoutCase{"DuplicateName", "object F: TTestForm\n  object B: TBoardImage\n  end\n  object b: TBoardImage\n  end\nend\n",
+                      "F.b: A component named b already exists (line 4)"},
+        BadLayoutCase{"WrongRootClass", "object F: TForm\nend\n", "the layout is for \"TForm\", not for TTestForm (line 1)"},
+        BadLayoutCase{"NotALayout", "hello", "a layout starts with \"object\", not \"hello\" (line 1)"},
+        BadLayoutCase{"UnterminatedString", "object F: TTestForm\n  Caption = 'abc\nend\n", "Unterminated string (line 2)"},
+        BadLayoutCase{"OddHexDigits", "object F: TTestForm\n  object B: TBoardImage\n    Picture.Data = {ABC}\n  end\nend\n",
+                      "odd number of hex digits (line 3)"},
+        BadLayoutCase{"UnknownGraphicClass", "object F: TTestForm\n  object B: TBoardImage\n    Picture.Data = {03414243}\n  end\nend\n",
+                      "F.B.Picture.Data: Unknown picture graphic class ABC (line 3)"},
+        BadLayoutCase{"CorruptJpeg",
+                      "object F: TTestForm\n  object B: TBoardImage\n    Picture.Data = {\n      0A544A504547496D616765 04000000 FFD8FFE0}\n  end\nend\n",
+                      "F.B.Picture.Data: JPEG image is not valid"},
+        BadLayoutCase{"WrongJpegLength",
+                      "object F: TTestForm\n  object B: TBoardImage\n    Picture.Data = {0A544A504547496D616765 09000000 FFD8}\n  end\nend\n",
+                      "length 9 does not match the 2 bytes present (line 3)"},
+        BadLayoutCase{"ControlInsideMenu", "object F: TTestForm\n  object M: TMainMenu\n    object B: TBoardImage\n    end\n  end\nend\n",
+                      "F.M.B: a TBoardImage cannot be placed on F.M, which is not a windowed control (line 3)"},
+        BadLayoutCase{"SubPropertyOfPlainValue", "object F: TTestForm\n  Left.Size = 3\nend\n",
+                      "F.Left.Size: TTestForm has no property Left with sub-properties (line 2)"},
+        BadLayoutCase{"NumberOutOfRange", "object F: TTestForm\n  Left = 99999999999\nend\n", "Bad number"}),
+    [](const ::testing::TestParamInfo<BadLayoutCase>& info) { return info.param.Name; });
+
+TEST(LayoutReader, RefusesDeepNestingWithoutExhaustingTheStack) {
+    QString text = QStringLiteral("object F: TTestForm\n");
+    for (int i = 0; i < 5000; ++i) {
+        text += QStringLiteral("object P%1: TBoardImage\n").arg(i);
+    }
+    TTestForm form;
+    EXPECT_THAT(ErrorOf([&] { form.LoadLayout(text); }), HasSubstr("nested too deeply"));
+}

@@ -1,0 +1,34 @@
+#pragma once
+// A form for reading layouts in tests: it records which handlers ran and binds two members.
+
+#include "TBoardImage.h"
+#include "TForm.h"
+
+#include <QStringList>
+
+class TTestForm : public TForm {
+    Q_OBJECT
+    Q_PROPERTY(TBoardImage* Board MEMBER Board)
+    Q_PROPERTY(TMainMenu* Menu1 MEMBER Menu1)
+
+public:
+    explicit TTestForm(TComponent* AOwner = nullptr) : TForm(AOwner) {}
+
+    TBoardImage* Board = nullptr;
+    TMainMenu* Menu1 = nullptr;
+    QStringList Calls;
+
+    Q_INVOKABLE void FormCreate(TObject* Sender) { Record(QStringLiteral("FormCreate"), Sender); }
+    Q_INVOKABLE void ItemClick(TObject* Sender) { Record(QStringLiteral("ItemClick"), Sender); }
+
+    void Loaded() override {
+        TForm::Loaded();
+        Calls.append(QStringLiteral("Loaded:") + Name());
+    }
+
+private:
+    void Record(const QString& What, TObject* Sender) {
+        const auto* component = qobject_cast<TComponent*>(Sender);
+        Calls.append(What + u':' + (component != nullptr ? component->Name() : QStringLiteral("?")));
+    }
+};

@@ -1,0 +1,29 @@
+#include "TestSupport.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+QByteArray ReadFileBytes(const QString& Path) {
+    QFile file(Path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return file.readAll();
+}
+
+QByteArray BoardJpeg() { return ReadFileBytes(QStringLiteral(BOARD_JPEG_PATH)); }
+
+std::string ErrorOf(const std::function<void()>& Call) {
+    try {
+        Call();
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return {};
+}
+
+void ProcessEvents() {
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+}

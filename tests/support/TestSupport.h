@@ -1,0 +1,17 @@
+#pragma once
+// Small helpers shared by the unit tests.
+
+#include <QByteArray>
+#include <QString>
+#include <exception>
+#include <functional>
+#include <string>
+
+// The bytes of a file under tests/data or anywhere else.
+QByteArray ReadFileBytes(const QString& Path);
+// The board photograph that the program embeds.
+QByteArray BoardJpeg();
+// The message of the exception Call throws, or "" when it throws none.
+std::string ErrorOf(const std::function<void()>& Call);
+// Lets Qt deliver pending events (paints, posted messages) for a moment.
+void ProcessEvents();
