@@ -1,0 +1,106 @@
+#include "TBitmap.h"
+#include "TCanvas.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr TColor kBackground = clSilver;
+
+class CanvasTest : public ::testing::Test {
+protected:
+    CanvasTest() {
+        Bitmap.SetSize(48, 24);
+        Canvas().Brush.Color = kBackground;
+        Canvas().FillRect(TRect(0, 0, 48, 24));
+        Canvas().Pen.Color = clBlack;
+        Canvas().Brush.Color = clYellow;
+    }
+    TCanvas& Canvas() { return *Bitmap.Canvas(); }
+    TColor At(int x, int y) { return Canvas().Pixel(x, y); }
+
+    TBitmap Bitmap;
+};
+
+} // namespace
+
+TEST_F(CanvasTest, RectangleCoversFromFirstCornerUpToTheSecond) {
+    Canvas().Rectangle(2, 3, 6, 8);
+    EXPECT_EQ(At(2, 3), clBlack);     // first corner is inside, on the outline
+    EXPECT_EQ(At(5, 7), clBlack);     // last covered pixel
+    EXPECT_EQ(At(6, 7), kBackground); // x2 is outside
+    EXPECT_EQ(At(5, 8), kBackground); // y2 is outside
+    EXPECT_EQ(At(3, 4), clYellow);
+    EXPECT_EQ(At(4, 6), clYellow);
+    EXPECT_EQ(At(1, 3), kBackground);
+}
+
+TEST_F(CanvasTest, ClearPenDrawsNoOutlineAndClearBrushNoFill) {
+    Canvas().Pen.Style = psClear;
+    Canvas().Rectangle(2, 3, 6, 8);
+    EXPECT_EQ(At(2, 3), clYellow);
+    EXPECT_EQ(At(5, 7), clYellow);
+    Canvas().Pen.Style = psSolid;
+    Canvas().Brush.Style = bsClear;
+    Canvas().Rectangle(10, 3, 14, 8);
+    EXPECT_EQ(At(10, 3), clBlack);
+    EXPECT_EQ(At(11, 4), kBackground);
+}
+
+TEST_F(CanvasTest, SmallCircleIsSymmetricWithCutCorners) {
+    Canvas().Pen.Style = psClear;
+    Canvas().Ellipse(7, 6, 11, 10); // radius 2 around (9, 8)
+    for (const auto& [x, y] : {std::pair{9, 8}, {8, 6}, {9, 6}, {7, 7}, {10, 7}, {7, 8}, {10, 8}, {8, 9}, {9, 9}}) {
+        EXPECT_EQ(At(x, y), clYellow) << x << "," << y;
+    }
+    for (const auto& [x, y] : {std::pair{7, 6}, {10, 6}, {7, 9}, {10, 9}, {11, 8}, {6, 8}, {9, 10}, {9, 5}}) {
+        EXPECT_EQ(At(x, y), kBackground) << x << "," << y;
+    }
+}
+
+TEST_F(CanvasTest, EmptyShapesDrawNothing) {
+    Canvas().Ellipse(9, 8, 9, 8);
+    Canvas().Rectangle(5, 5, 5, 9);
+    Canvas().RoundRect(20, 20, 10, 10, 4, 4);
+    for (int y = 0; y < 24; ++y) {
+        for (int x = 0; x < 48; ++x) {
+            ASSERT_EQ(At(x, y), kBackground) << x << "," << y;
+        }
+    }
+}
+
+TEST_F(CanvasTest, RoundRectOutlinesItsEdgesAndCutsItsCorners) {
+    Canvas().RoundRect(1, 1, 39, 15, 8, 8);
+    EXPECT_EQ(At(1, 1), kBackground); // corner cut away
+    EXPECT_EQ(At(38, 14), kBackground);
+    EXPECT_EQ(At(20, 1), clBlack);  // top edge
+    EXPECT_EQ(At(20, 14), clBlack); // bottom edge
+    EXPECT_EQ(At(1, 8), clBlack);   // left edge
+    EXPECT_EQ(At(38, 8), clBlack);  // right edge
+    EXPECT_EQ(At(20, 8), clYellow);
+    EXPECT_EQ(At(39, 8), kBackground);
+    // Mirror symmetry of the whole shape.
+    for (int y = 1; y < 15; ++y) {
+        for (int x = 1; x < 39; ++x) {
+            ASSERT_EQ(At(x, y), At(39 - 1 - (x - 1), y)) << x << "," << y;
+            ASSERT_EQ(At(x, y), At(x, 15 - 1 - (y - 1))) << x << "," << y;
+        }
+    }
+    // The outline is closed: every covered pixel next to an uncovered one is black.
+    for (int y = 1; y < 15; ++y) {
+        for (int x = 1; x < 39; ++x) {
+            if (At(x, y) == clYellow) {
+                EXPECT_NE(At(x - 1, y), kBackground);
+                EXPECT_NE(At(x + 1, y), kBackground);
+                EXPECT_NE(At(x, y - 1), kBackground);
+                EXPECT_NE(At(x, y + 1), kBackground);
+            }
+        }
+    }
+}
+
+TEST_F(CanvasTest, SystemColoursHaveFixedValues) {
+    Canvas().Brush.Color = clBtnFace;
+    Canvas().FillRect(TRect(0, 0, 1, 1));
+    EXPECT_EQ(At(0, 0), 0xF0F0F0);
+}
