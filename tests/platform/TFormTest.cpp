@@ -1,0 +1,162 @@
+#include "Exception.h"
+#include "TApplication.h"
+#include "TForm.h"
+#include "TScreen.h"
+#include "TestSupport.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+QStringList MenuBarTexts(const TForm& form) {
+    QStringList texts;
+    const auto* bar = form.Window()->findChild<QMenuBar*>();
+    for (const QAction* action : bar->actions()) {
+        if (action->isVisible()) {
+            texts.append(action->text());
+        }
+    }
+    return texts;
+}
+
+TMenuItem* AddItem(TMenuItem* parent, TComponent* owner, const QString& caption, int index = -1) {
+    auto* item = new TMenuItem(owner);
+    item->SetCaption(caption);
+    parent->Insert(index < 0 ? parent->Count() : index, item);
+    return item;
+}
+
+} // namespace
+
+struct FrameCase {
+    const char* Name;
+    TFormBorderStyle Style;
+    bool WithMenu;
+    int ExtraWidth, ExtraHeight;
+};
+
+class FormFrame : public ::testing::TestWithParam<FrameCase> {};
+
+TEST_P(FormFrame, OuterAndClientSizesDifferByFixedMetrics) {
+    const FrameCase& c = GetParam();
+    TForm form(nullptr);
+    TMainMenu menu(nullptr);
+    form.SetBorderStyle(c.Style);
+    if (c.WithMenu) {
+        form.SetMenu(&menu);
+    }
+    form.SetBounds(10, 20, 400, 300);
+    EXPECT_EQ(form.ClientWidth(), 400 - c.ExtraWidth);
+    EXPECT_EQ(form.ClientHeight(), 300 - c.ExtraHeight);
+    form.SetClientWidth(200);
+    form.SetClientHeight(100);
+    EXPECT_EQ(form.Width(), 200 + c.ExtraWidth);
+    EXPECT_EQ(form.Height(), 100 + c.ExtraHeight);
+    form.SetMenu(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FormFrame,
+                         ::testing::Values(FrameCase{"Sizeable", bsSizeable, false, 8, 27},
+                                           FrameCase{"SizeableWithMenu", bsSizeable, true, 8, 47},
+                                           FrameCase{"Single", bsSingle, false, 6, 25},
+                                           FrameCase{"ToolWindow", bsToolWindow, false, 6, 22},
+                                           FrameCase{"SizeToolWin", bsSizeToolWin, false, 8, 24},
+                                           FrameCase{"None", bsNone, false, 0, 0}),
+                         [](const ::testing::TestParamInfo<FrameCase>& info) { return info.param.Name; });
+
+TEST(TForm, ClientWidgetHasTheClientSize) {
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 500, 400);
+    form.Show();
+    ProcessEvents();
+    EXPECT_EQ(form.Widget()->size(), QSize(form.ClientWidth(), form.ClientHeight()));
+    form.Hide();
+}
+
+TEST(TForm, ClosingAFormThatIsNotTheMainFormHidesIt) {
+    TForm form(nullptr);
+    QStringList events;
+    form.OnClose = [&](TObject*, TCloseAction& action) {
+        events.append(QStringLiteral("close %1").arg(action));
+    };
+    form.Show();
+    ASSERT_TRUE(form.Showing());
+    form.Close();
+    EXPECT_FALSE(form.Showing());
+    EXPECT_FALSE(Application->Terminated());
+    EXPECT_EQ(events, QStringList({QStringLiteral("close %1").arg(caHide)}));
+
+    form.Show();
+    form.OnCloseQuery = [](TObject*, bool& canClose) { canClose = false; };
+    form.Close();
+    EXPECT_TRUE(form.Showing());
+    form.Hide();
+}
+
+TEST(TForm, TheScreenListsFormsInCreationOrder) {
+    const int before = Screen->FormCount();
+    auto first = std::make_unique<TForm>(nullptr);
+    auto second = std::make_unique<TForm>(nullptr);
+    ASSERT_EQ(Screen->FormCount(), before + 2);
+    EXPECT_EQ(Screen->Forms(before), first.get());
+    EXPECT_EQ(Screen->Forms(before + 1), second.get());
+    first.reset();
+    EXPECT_EQ(Screen->Forms(before), second.get());
+    EXPECT_EQ(Screen->Width(), 1280);
+    Screen->SetSizeForTesting(QSize(800, 600));
+    EXPECT_EQ(Screen->Width(), 800);
+    EXPECT_EQ(Screen->Height(), 600);
+    Screen->SetSizeForTesting(std::nullopt);
+}
+
+TEST(TForm, MainMenuIsMirroredIntoTheMenuBar) {
+    TForm form(nullptr);
+    auto* menu = new TMainMenu(&form);
+    auto* file = AddItem(menu->Items(), &form, QStringLiteral("&File"));
+    AddItem(menu->Items(), &form, QStringLiteral("&Help"));
+    auto* exit = AddItem(file, &form, QStringLiteral("&Exit"));
+    form.SetMenu(menu);
+    EXPECT_EQ(MenuBarTexts(form), QStringList({"&File", "&Help"}));
+
+    // Inserted at a position, shown there; removed, gone.
+    auto* settings = AddItem(menu->Items(), &form, QStringLiteral("&Settings"), 1);
+    EXPECT_EQ(MenuBarTexts(form), QStringList({"&File", "&Settings", "&Help"}));
+    delete settings;
+    EXPECT_EQ(MenuBarTexts(form), QStringList({"&File", "&Help"}));
+
+    int clicks = 0;
+    exit->OnClick = [&](TObject* sender) {
+        EXPECT_EQ(sender, exit);
+        ++clicks;
+    };
+    ASSERT_NE(file->Action()->menu(), nullptr);
+    file->Action()->menu()->actions().at(0)->trigger();
+    EXPECT_EQ(clicks, 1);
+
+    exit->SetChecked(true);
+    EXPECT_TRUE(exit->Action()->isChecked());
+}
+
+TEST(TForm, ExceptionsFromQtEventsGoToTheApplication) {
+    TForm form(nullptr);
+    auto* menu = new TMainMenu(&form);
+    auto* item = AddItem(menu->Items(), &form, QStringLiteral("&Fail"));
+    item->OnClick = [](TObject*) { throw EInvalidOperation(QStringLiteral("boom")); };
+    form.SetMenu(menu);
+    QString reported;
+    TObject* reportedSender = nullptr;
+    const TExceptionEvent previous = Application->OnException;
+    Application->OnException = [&](TObject* sender, const std::exception& e) {
+        reportedSender = sender;
+        reported = QString::fromUtf8(e.what());
+    };
+    item->Action()->trigger();
+    Application->OnException = previous;
+    EXPECT_EQ(reported, "boom");
+    EXPECT_EQ(reportedSender, item);
+}
