@@ -210,6 +210,12 @@ void TForm::WindowStateChanged(Qt::WindowStates States) {
 bool TForm::Showing() const { return FWindow->isVisible(); }
 
 void TForm::PlaceByPosition() {
+    if (Align() == alClient) {
+        // A form aligned to the client fills the desktop's work area, frame included.
+        const TRect area = Screen->WorkAreaRect();
+        SetBounds(area.left(), area.top(), area.width(), area.height());
+        return;
+    }
     const auto centreOn = [this](const TRect& area) {
         SetBounds(area.left() + (area.width() - Width()) / 2,
                   area.top() + (area.height() - Height()) / 2, Width(), Height());

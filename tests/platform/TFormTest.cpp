@@ -78,6 +78,15 @@ TEST(TForm, ClientWidgetHasTheClientSize) {
     form.Hide();
 }
 
+TEST(TForm, ClientAlignedFormFillsTheWorkAreaWhenShown) {
+    TForm form(nullptr);
+    form.SetBounds(304, 76, 928, 818);
+    form.SetAlign(alClient);
+    form.Show();
+    EXPECT_EQ(form.BoundsRect(), Screen->WorkAreaRect());
+    form.Hide();
+}
+
 TEST(TForm, ClosingAFormThatIsNotTheMainFormHidesIt) {
     TForm form(nullptr);
     QStringList events;
