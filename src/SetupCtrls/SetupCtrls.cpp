@@ -3,5 +3,9 @@
 #include "ClassRegistry.h"
 #include "TBoardHighlight.h"
 #include "TBoardImage.h"
+#include "TRadioPanel.h"
+#include "TThreeJumper.h"
 
-void RegisterSetupCtrls() { ClassRegistry::RegisterClasses<TBoardImage, TBoardHighlight>(); }
+void RegisterSetupCtrls() {
+    ClassRegistry::RegisterClasses<TBoardImage, TBoardHighlight, TRadioPanel, TThreeJumper>();
+}

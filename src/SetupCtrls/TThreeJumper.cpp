@@ -1,0 +1,215 @@
+#include "TThreeJumper.h"
+
+#include "SystemCalls.h"
+#include "TWinControl.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+// The measures of the upright picture W x H.
+struct TJumperMeasures {
+    int PinOffset; // x of the left pin's centre; the right pin's is W minus it
+    int PinRadius; // 0 on small pictures: no pins then
+    int CentreX;   // the middle pin's centre
+    int CentreY;
+    int ShuntReach; // how far the shunt reaches past the middle pin toward the free one
+};
+
+TJumperMeasures MeasuresFor(int W, int H) {
+    const int t = Round((W - 2) / 4.5);
+    const int cx = Div(W, 2);
+    const int s = t + 1;
+    return {s, std::min(Div(t, 3), Round((H - 2) / 4.0)), cx, Div(H, 2), Div(cx - s + 2, 2)};
+}
+
+std::uint32_t* PixelRow(TBitmap& Bitmap, int Row) {
+    // 32-bit bitmaps hold one word per pixel.
+    return reinterpret_cast<std::uint32_t*>(Bitmap.ScanLine(Row));
+}
+
+} // namespace
+
+TThreeJumper::TThreeJumper(TComponent* AOwner) : TGraphicControl(AOwner) {
+    SetControlStyle(ControlStyle() | csReplicatable);
+    SetBounds(Left(), Top(), 43, 18);
+    FDrawBitmap->SetPixelFormat(pf32bit);
+    FTurnBitmap->SetPixelFormat(pf32bit);
+}
+
+TThreeJumper::~TThreeJumper() = default;
+
+void TThreeJumper::SetJumperState(TJumperState Value) {
+    if (Value == FJumperState || (Value == jsOpen && !FAllowOpen)) {
+        return;
+    }
+    FJumperState = Value;
+    Invalidate();
+}
+
+void TThreeJumper::SetBaseColor(TColor Value) {
+    if (Value != FBaseColor) {
+        FBaseColor = Value;
+        Invalidate();
+    }
+}
+
+void TThreeJumper::SetPinColor(TColor Value) {
+    if (Value != FPinColor) {
+        FPinColor = Value;
+        Invalidate();
+    }
+}
+
+void TThreeJumper::SetJumperColor(TColor Value) {
+    if (Value != FJumperColor) {
+        FJumperColor = Value;
+        Invalidate();
+    }
+}
+
+void TThreeJumper::SetOrientation(TOrientationType Value) {
+    if (Value == FOrientation) {
+        return;
+    }
+    // Toggled rather than set: going to the other pair and back before the next paint must
+    // leave the size alone.
+    if (IsVertical(Value) != IsVertical(FOrientation)) {
+        FSwapSize = !FSwapSize;
+    }
+    FOrientation = Value;
+    Invalidate();
+}
+
+void TThreeJumper::SetBorderStyle(TBorderStyle Value) {
+    // The window border styles beyond these two mean nothing for a jumper.
+    if (Value == FBorderStyle || (Value != bsNone && Value != bsSingle)) {
+        return;
+    }
+    FBorderStyle = Value;
+    Invalidate();
+}
+
+void TThreeJumper::SetAllowOpen(bool Value) {
+    if (Value == FAllowOpen) {
+        return;
+    }
+    FAllowOpen = Value;
+    if (!FAllowOpen && FJumperState == jsOpen) {
+        FJumperState = jsLeft;
+    }
+    Invalidate();
+}
+
+TJumperState TThreeJumper::NextState() const {
+    switch (FJumperState) {
+    case jsOpen:
+        return jsLeft;
+    case jsLeft:
+        return jsRight;
+    case jsRight:
+        break;
+    }
+    return FAllowOpen ? jsOpen : jsLeft;
+}
+
+void TThreeJumper::Click() {
+    SetJumperState(NextState());
+    TGraphicControl::Click();
+}
+
+void TThreeJumper::Paint() {
+    // Exchanged before drawing, so that this paint already draws at the new size instead of
+    // showing one picture drawn for the old one.
+    ApplySizeSwap();
+    const bool vertical = IsVertical(FOrientation);
+    const int w = vertical ? Height() : Width();
+    const int h = vertical ? Width() : Height();
+    FDrawBitmap->SetSize(w, h);
+    DrawUpright(*FDrawBitmap->Canvas(), w, h);
+    TurnPicture();
+    BitBlt(*Canvas(), 0, 0, Width(), Height(), *FTurnBitmap->Canvas(), 0, 0);
+    FPainted = true;
+}
+
+void TThreeJumper::ApplySizeSwap() {
+    if (!FSwapSize) {
+        return;
+    }
+    FSwapSize = false;
+    // A layout stores a turned jumper with its fitting size: the first paint keeps it.
+    if (FPainted) {
+        SetBounds(Left(), Top(), Height(), Width());
+    }
+}
+
+TColor TThreeJumper::BackgroundColor() const {
+    // That class itself: a class derived from it does not count.
+    if (Parent() != nullptr &&
+        QLatin1String(Parent()->metaObject()->className()) == QLatin1String("TRadioPanel")) {
+        return Parent()->Color();
+    }
+    return clBtnFace;
+}
+
+void TThreeJumper::DrawUpright(TCanvas& Canvas, int W, int H) const {
+    const TColor background = BackgroundColor();
+    Canvas.Brush.Style = bsSolid;
+    Canvas.Pen.Style = psSolid;
+    Canvas.Pen.Color = background;
+    Canvas.Brush.Color = background;
+    Canvas.Rectangle(0, 0, W, H);
+
+    const TJumperMeasures m = MeasuresFor(W, H);
+    Canvas.Pen.Color = FBorderStyle == bsSingle ? clBlack : FBaseColor;
+    Canvas.Brush.Color = FBaseColor;
+    Canvas.RoundRect(1, 1, W - 1, H - 1, Div(H, 2), Div(H, 2));
+
+    Canvas.Pen.Color = clBlack;
+    Canvas.Brush.Color = FJumperColor;
+    if (FJumperState == jsLeft) {
+        Canvas.Rectangle(0, 0, m.CentreX + m.ShuntReach, H);
+    } else if (FJumperState == jsRight) {
+        Canvas.Rectangle(m.CentreX - m.ShuntReach, 0, W, H);
+    }
+
+    Canvas.Pen.Style = psClear;
+    Canvas.Brush.Color = FPinColor;
+    const int r = m.PinRadius;
+    for (const int x : {m.PinOffset, m.CentreX, W - m.PinOffset}) {
+        Canvas.Ellipse(x - r, m.CentreY - r, x + r, m.CentreY + r);
+    }
+}
+
+// Pixel by pixel: otDown is half a turn, otLeft a quarter turn anticlockwise (the left pin
+// comes to the bottom), otRight a quarter turn clockwise (the left pin comes to the top).
+void TThreeJumper::TurnPicture() {
+    const int w = FDrawBitmap->Width();
+    const int h = FDrawBitmap->Height();
+    const bool vertical = IsVertical(FOrientation);
+    FTurnBitmap->SetSize(vertical ? h : w, vertical ? w : h);
+    for (int y = 0; y < h; ++y) {
+        const std::uint32_t* source = PixelRow(*FDrawBitmap, y);
+        switch (FOrientation) {
+        case otUp:
+            std::copy(source, source + w, PixelRow(*FTurnBitmap, y));
+            break;
+        case otDown: {
+            std::uint32_t* target = PixelRow(*FTurnBitmap, h - 1 - y);
+            std::reverse_copy(source, source + w, target);
+            break;
+        }
+        case otLeft:
+            for (int x = 0; x < w; ++x) {
+                PixelRow(*FTurnBitmap, w - 1 - x)[y] = source[x];
+            }
+            break;
+        case otRight:
+            for (int x = 0; x < w; ++x) {
+                PixelRow(*FTurnBitmap, x)[h - 1 - y] = source[x];
+            }
+            break;
+        }
+    }
+}
