@@ -10,9 +10,9 @@
 #include "Types.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QString>
 
-class QPainter;
 class TGraphic;
 
 struct TPen {
@@ -68,8 +68,6 @@ private:
     QImage* FImage = nullptr;
     QPainter* FPainter = nullptr;
 };
-
-#include <QPainter>
 
 template <class F> void TCanvas::WithPainter(F&& Draw) {
     if (FPainter != nullptr) {

@@ -23,14 +23,12 @@ void TJPEGImage::ReadData(const QByteArray& Data) {
 void TJPEGImage::LoadFromBytes(const QByteArray& Jpeg) {
     FImage = JpegDecoder::Decode(reinterpret_cast<const unsigned char*>(Jpeg.constData()),
                                  static_cast<std::size_t>(Jpeg.size()));
-    FStream = Jpeg;
     Changed();
 }
 
 std::unique_ptr<TGraphic> TJPEGImage::Clone() const {
     auto copy = std::make_unique<TJPEGImage>();
     copy->FImage = FImage;
-    copy->FStream = FStream;
     copy->CopyStateFrom(*this);
     return copy;
 }

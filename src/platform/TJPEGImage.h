@@ -24,5 +24,4 @@ public:
 
 private:
     QImage FImage;
-    QByteArray FStream;
 };

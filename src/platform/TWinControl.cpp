@@ -86,14 +86,13 @@ void TWinControl::SetChildOrder(TControl* Child, int Position) {
     FControls.erase(it);
     Position = std::clamp(Position, 0, static_cast<int>(FControls.size()));
     FControls.insert(FControls.begin() + Position, Child);
-    if (auto* win = qobject_cast<TWinControl*>(Child)) {
+    if (qobject_cast<TWinControl*>(Child) != nullptr) {
         // Restack every windowed child in list order.
         for (TControl* c : FControls) {
             if (auto* w = qobject_cast<TWinControl*>(c)) {
                 w->FWidget->raise();
             }
         }
-        Q_UNUSED(win);
     } else {
         InvalidateRect(Child->BoundsRect());
     }
