@@ -15,7 +15,6 @@ global_settings { assumed_gamma 1.0 max_trace_level 10 adc_bailout 0.004 }
 // exactly onto the 600x484 frame, tall parts show a little of their sides
 #declare CamH = 2000;
 camera {
-  perspective
   location <300, CamH, -242>
   direction -y * CamH / 300 * (600 / 484) / 2
   right x * 600 / 484
@@ -24,7 +23,8 @@ camera {
 
 // ------------------------------------------------------------------ lights
 // key: large soft box up and to the left of the board
-light_source { <-420, 1500, 420> color rgb <1.00, 0.98, 0.95> * 0.95
+light_source { <-520, 1250, 460> color rgb <1.00, 0.98, 0.95> * 1.0
+  fade_distance 1500 fade_power 2
   area_light <520, 0, 0>, <0, 0, 520>, 9, 9 adaptive 1 circular orient }
 // overhead diffuser giving the solder mask its sheen
 light_source { <250, 2300, -150> color rgb <0.95, 0.97, 1.0> * 0.30
@@ -32,6 +32,15 @@ light_source { <250, 2300, -150> color rgb <0.95, 0.97, 1.0> * 0.30
 // weak bounce from the lower right
 light_source { <1100, 900, -1000> color rgb <1.0, 0.97, 0.92> * 0.10
   area_light <400, 0, 0>, <0, 0, 400>, 4, 4 adaptive 0 circular orient }
+
+// soft box above the camera: seen only in reflections, it gives the glossy
+// solder mask and the metal shells their sheen
+box { <-500, 2300, -800>, <1000, 2310, 250>
+  texture {
+    pigment { gradient x color_map { [0 rgb 1.0] [0.45 rgb 0.9] [0.6 rgb 0.35] [1 rgb 0.6] } scale 1500 translate x * -500 }
+    finish { emission 0.9 diffuse 0 }
+  }
+  no_shadow no_image }
 
 sky_sphere { pigment { gradient y color_map { [0 rgb 0.02] [0.55 rgb 0.30] [1 rgb 0.85] } } }
 
@@ -41,7 +50,7 @@ plane { y, -8.02
   texture {
     pigment { granite color_map { [0 rgb 0.030] [1 rgb 0.050] } scale 1.5 }
     normal { granite 0.6 scale 1.2 }
-    finish { ambient 0.01 diffuse 0.6 specular 0.05 roughness 0.1 }
+    finish { ambient 0.01 diffuse 0.6 phong 0.05 phong_size 10 }
   }
 }
 
@@ -73,7 +82,7 @@ difference {
 // fiducials
 #macro Fiducial(cx, cy)
   object { Disc(cx, cy, 3, 0, 0.5) texture { T_Gold } }
-  object { Disc(cx, cy, 6.5, -0.2, 0.05) texture { pigment { rgb <0.16, 0.20, 0.10> } finish { ambient 0.02 diffuse 0.6 specular 0.3 roughness 0.02 } } }
+  object { Disc(cx, cy, 6.5, -0.2, 0.05) texture { pigment { rgb <0.16, 0.20, 0.10> } finish { ambient 0.02 diffuse 0.6 phong 0.3 phong_size 50 } } }
 #end
 Fiducial(170, 22)
 Fiducial(565, 466)
@@ -87,12 +96,25 @@ Silk("REV B", 430, 464, 6, 0.5)
 Silk("2024-07", 430, 454, 5, 0.5)
 SilkLine(224, 446.5, 376, 446.5, 1.0)
 
+// serial number label
+union {
+  box { <214, 0.3, -53>, <290, 1.1, -29> texture { pigment { rgb <0.93, 0.93, 0.90> } normal { granite 0.2 scale 1.5 } finish { ambient 0.03 diffuse 0.8 phong 0.15 phong_size 20 } } }
+  #declare Rb = seed(4711);
+  #declare bx = 220;
+  #while (bx < 284)
+    #local bw = 0.7 + floor(rand(Rb) * 3) * 0.7;
+    box { <bx, 1.1, -46>, <bx + bw, 1.15, -32> texture { T_Ink } }
+    #declare bx = bx + bw + 0.7 + floor(rand(Rb) * 2) * 0.7;
+  #end
+  FlatText(MarkFont, "SN 2407130457", 252, 49.5, 4.2, 0.5, 0, 1.1, 0.05, T_Ink)
+}
+
 // ------------------------------------------------------------------ USB A (downstream) sockets
 #macro UsbA(cy, Num)
   #local hw = 32.75;  #local xs = 498;  #local xf = 604;  #local Hs = 33;
   union {
     difference {
-      RBox(xs, cy - hw, xf, cy + hw, 0.2, Hs, 1.6)
+      SoftBox(xs, cy - hw, xf, cy + hw, 0.2, Hs, 1.6)
       // latch windows (U shaped cuts with a spring tongue)
       #for (S, -1, 1, 2)
         #local yc = cy + S * 12.5;
@@ -162,9 +184,10 @@ UsbA(397, 4)
 #declare BCy = 221;
 union {
   #local xf = 22;  #local xr = 118;
+  // (modelled with the plug entry at x = 22, moved right below)
   // lower body
   difference {
-    RBox(xf, BCy - 29.5, xr, BCy + 29.5, 0.2, 40, 1.6)
+    SoftBox(xf, BCy - 29.5, xr, BCy + 29.5, 0.2, 40, 1.6)
     #for (S, -1, 1, 2)
       #local yc = BCy + S * 25.2;
       box { <44, 37, -(yc - 1.6)>, <66, 41, -(yc - 0.6)> }
@@ -175,7 +198,7 @@ union {
   }
   // SuperSpeed hood on top
   difference {
-    RBox(xf, BCy - 21, xr, BCy + 21, 39, 55, 1.6)
+    SoftBox(xf, BCy - 21, xr, BCy + 21, 39, 55, 1.6)
     #for (S, -1, 1, 2)
       #local yc = BCy + S * 10;
       box { <40, 52, -(yc - 4.5)>, <64, 56, -(yc - 3.4)> }
@@ -206,10 +229,11 @@ union {
   #for (S, -1, 1, 2)
     box { <80, 0, -(BCy + S * 29.5)>, <90, 34, -(BCy + S * 30.6)> texture { T_Nickel } }
   #end
+  translate x * 5
 }
-SilkLine(18, BCy - 34, 140, BCy - 34, 1.0)
-SilkLine(18, BCy + 34, 140, BCy + 34, 1.0)
-SilkLine(140, BCy - 34, 140, BCy + 34, 1.0)
+SilkLine(22, BCy - 34, 145, BCy - 34, 1.0)
+SilkLine(22, BCy + 34, 145, BCy + 34, 1.0)
+SilkLine(145, BCy - 34, 145, BCy + 34, 1.0)
 Silk("USB 3.0 UP", 152, 178, 6, 0)
 
 // ------------------------------------------------------------------ power and activity LEDs
@@ -230,7 +254,7 @@ Silk("R2", 120, 164, 5, 0)
 union {
   #local x0 = 6;  #local x1 = 44;  #local Ht = 48;
   difference {
-    RBox(x0, TCy - 25.4, x1, TCy + 25.4, 0.2, Ht, 1.2)
+    SoftBox(x0, TCy - 25.4, x1, TCy + 25.4, 0.2, Ht, 1.6)
     // front step above the wire entries
     box { <x0 - 1, 30, -(TCy + 30)>, <x0 + 9, Ht + 1, -(TCy - 30)> }
     // screw wells
@@ -263,7 +287,7 @@ union {
   #local x0 = 6;  #local x1 = 76;  #local Hj = 54;
   difference {
     union {
-      RBox(x0 + 14, JCy - 22.5, x1, JCy + 22.5, 0.2, Hj, 2.5)
+      SoftBox(x0 + 14, JCy - 22.5, x1, JCy + 22.5, 0.2, Hj, 2.5)
       // rounded nose around the plug entry
       intersection {
         cylinder { <x0, 27, -(JCy)>, <x0 + 16, 27, -(JCy)>, 29 }
@@ -312,7 +336,7 @@ Silk("J1", 112, 410, 6, 0.5)
     #end
     #if (Shunt)
       difference {
-        RBox(cx + 6.35 - 12.6, cy - 6.2, cx + 6.35 + 12.6, cy + 6.2, 12.6, 44, 0.8)
+        SoftBox(cx + 6.35 - 12.6, cy - 6.2, cx + 6.35 + 12.6, cy + 6.2, 12.6, 44, 1.0)
         RBox(cx + 6.35 - 8, cy - 2.4, cx + 6.35 + 8, cy + 2.4, 42.5, 45, 0.6)
         texture { T_BlackGloss }
       }
@@ -324,8 +348,8 @@ Silk("J1", 112, 410, 6, 0.5)
   Jumper(97, 282 + 20 * I, 1)
 #end
 Silk("VEXT", 76, 302, 6.5, 1)
-Silk("VBUS", 118, 302, 6.5, 0)
-SilkRect(74.5, 272, 119.5, 332, 0.9)
+Silk("VBUS", 123, 302, 6.5, 0)
+SilkRect(74.5, 272, 120.5, 332, 0.9)
 Silk("JP1", 97, 340, 5, 0.5)
 
 // ------------------------------------------------------------------ hub controller and its neighbours
@@ -392,7 +416,7 @@ union {
 }
 Silk("D1", 160, 428, 6, 0.5)
 union {
-  box { <-18, 0.4, -8>, <18, 8, 8> texture { pigment { rgb <0.70, 0.62, 0.10> } finish { ambient 0.02 diffuse 0.7 specular 0.3 roughness 0.02 } } }
+  box { <-18, 0.4, -8>, <18, 8, 8> texture { pigment { rgb <0.70, 0.62, 0.10> } finish { ambient 0.02 diffuse 0.7 phong 0.3 phong_size 50 } } }
   box { <-22.5, 0.3, -8.2>, <-18, 8.2, 8.2> texture { T_Tin } }
   box { <18, 0.3, -8.2>, <22.5, 8.2, 8.2> texture { T_Tin } }
   FlatText(MarkFont, "200", 0, 0, 6, 0.5, 0, 8, 0.03, texture { pigment { rgb 0.15 } finish { ambient 0.02 diffuse 0.6 } })
@@ -436,7 +460,7 @@ Place(SOT23(1, "E6"), 176, 221, 90)
   Trace(array[4] { <x0, y0>, <x0, yb>, <x0 + (ye - yb), ye>, <484, ye> }, TW)
   // upstream: left from the left row of pins to the type-B socket
   #local y0 = UY - 8.75 + J * 2.5;  #local xa = 270 - J * 2.5;  #local ye = 208.5 + J * 5;
-  Trace(array[4] { <UX - 31, y0>, <xa, y0>, <xa - (y0 - ye), ye>, <134, ye> }, TW)
+  Trace(array[4] { <UX - 31, y0>, <xa, y0>, <xa - (y0 - ye), ye>, <139, ye> }, TW)
 #end
 // crystal
 Trace(array[3] { <UX - 31, UY + 13.75>, <300, UY + 13.75>, <291, 302> }, 1.2)
@@ -524,4 +548,4 @@ DrawCopper(
     RBox(BX0 + 2, 262, 70, 410, -1, 1, 3)                     // input connectors
     Disc(170, 22, 9, -1, 1) Disc(565, 466, 9, -1, 1) Disc(24, 436, 9, -1, 1)
   },
-  1.2)
+  1.2, BX0, BY0, BX1, BY1, 12, 10)
