@@ -1,8 +1,7 @@
 # Expands a layout source into the stored layout compiled into the program.
 #   {@TClass path} becomes the picture data of that file: a length byte and the class name,
 #   then the file's 32-bit little-endian length and its bytes, as hex in lines of 64 digits.
-# Inputs: LAYOUT (source), ASSET_DIR, OUTPUT (.cpp), SYMBOL (C++ name), OVERRIDE_<name> (optional
-# replacement path for an asset, by file name without directory).
+# Inputs: LAYOUT (source), ASSET_DIR, OUTPUT (.cpp), SYMBOL (C++ name).
 
 file(READ "${LAYOUT}" text)
 
@@ -27,13 +26,7 @@ string(REGEX MATCHALL "{@[A-Za-z0-9_]+ [^}]+}" placeholders "${text}")
 foreach(placeholder ${placeholders})
   string(REGEX REPLACE "{@([A-Za-z0-9_]+) ([^}]+)}" "\\1" class "${placeholder}")
   string(REGEX REPLACE "{@([A-Za-z0-9_]+) ([^}]+)}" "\\2" path "${placeholder}")
-  get_filename_component(base "${path}" NAME)
-  string(MAKE_C_IDENTIFIER "${base}" key)
-  if(DEFINED OVERRIDE_${key})
-    set(file "${OVERRIDE_${key}}")
-  else()
-    set(file "${ASSET_DIR}/${path}")
-  endif()
+  set(file "${ASSET_DIR}/${path}")
   file(SIZE "${file}" size)
   file(READ "${file}" data HEX)
   string(LENGTH "${class}" classLength)
