@@ -1,0 +1,57 @@
+// Painting one three-pin jumper: drawing it upright off screen, turning it, and copying it to
+// the target in one block. The jumper's two bitmaps are made once and only resized, so every
+// iteration after the first measures the steady state.
+
+#include "TApplication.h"
+#include "TThreeJumper.h"
+
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+
+namespace {
+
+void PaintRepeatedly(benchmark::State& state, TOrientationType Orientation, int Width, int Height) {
+    TThreeJumper jumper(nullptr);
+    // Set before the first paint, so the size is taken as the fitting one.
+    jumper.SetBounds(0, 0, Width, Height);
+    jumper.SetOrientation(Orientation);
+    jumper.SetJumperState(jsLeft);
+    QImage target(Width, Height, QImage::Format_RGB32);
+    QPainter painter(&target);
+    for (auto _ : state) {
+        jumper.PaintOn(painter);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_JumperPaintUpright40x16(benchmark::State& state) {
+    PaintRepeatedly(state, otUp, 40, 16);
+}
+BENCHMARK(BM_JumperPaintUpright40x16)->Unit(benchmark::kMicrosecond);
+
+void BM_JumperPaintQuarterTurn16x40(benchmark::State& state) {
+    PaintRepeatedly(state, otLeft, 16, 40);
+}
+BENCHMARK(BM_JumperPaintQuarterTurn16x40)->Unit(benchmark::kMicrosecond);
+
+void BM_JumperPaintHalfTurn40x16(benchmark::State& state) {
+    PaintRepeatedly(state, otDown, 40, 16);
+}
+BENCHMARK(BM_JumperPaintHalfTurn40x16)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    TApplication application;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
