@@ -11,7 +11,7 @@
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    setenv("QT_QPA_PLATFORM", "offscreen:configfile=" TEST_DATA_DIR "/offscreen.json", 0);
+    setenv("QT_QPA_PLATFORM", "offscreen:configfile=" TEST_DATA_DIR "/offscreen.json", 1);
     TPicture::RegisterFileFormat<TJPEGImage>();
     RegisterPlatformClasses();
     RegisterSetupCtrls();
