@@ -5,6 +5,7 @@
 #include "TForm.h"
 #include "TRadioPanel.h"
 
+#include <QPainter>
 #include <QWidget>
 #include <functional>
 #include <gmock/gmock.h>
@@ -352,6 +353,21 @@ INSTANTIATE_TEST_SUITE_P(
                     bsSingle,
                     {{34, 4, Y}, {34, 3, G}, {30, 8, Y}, {29, 8, G}, {37, 8, Y}, {38, 8, G}}}),
     [](const ::testing::TestParamInfo<PictureCase>& info) { return info.param.Name; });
+
+TEST(JumperDegenerateSize, PaintsWithoutFailing) {
+    for (const QSize size : {QSize(0, 16), QSize(40, 0), QSize(0, 0), QSize(1, 1), QSize(2, 3)}) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()).toStdString());
+        for (const TOrientationType orientation : {otUp, otDown, otLeft, otRight}) {
+            TThreeJumper jumper(nullptr);
+            jumper.SetBounds(0, 0, size.width(), size.height());
+            jumper.SetOrientation(orientation);
+            jumper.SetJumperState(jsLeft);
+            QImage target(8, 8, QImage::Format_RGB32);
+            QPainter painter(&target);
+            EXPECT_NO_THROW(jumper.PaintOn(painter));
+        }
+    }
+}
 
 TEST_F(JumperTest, ColoursComeFromTheProperties) {
     Jumper->SetBounds(10, 20, 40, 16);
