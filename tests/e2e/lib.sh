@@ -4,92 +4,208 @@ set -euo pipefail
 
 E2E_SCREEN_W=${E2E_SCREEN_W:-1280}
 E2E_SCREEN_H=${E2E_SCREEN_H:-1024}
+# Seconds that wait_for, wait_window and wait_exit wait before giving up.
+E2E_TIMEOUT=${E2E_TIMEOUT:-20}
 E2E_TMP=$(mktemp -d /tmp/settings-e2e.XXXXXX)
 E2E_PIDS=()
+E2E_APP_PID=
+
+# Frame metrics of a sizeable main window in the platform layer: the form's outer size is
+# the client size plus these, and the menu bar sits above the client area.
+FORM_EXTRA_W=8
+FORM_EXTRA_H=47
+MENU_BAR_H=20
+
+e2e_stop() {
+  local pid=$1 i
+  kill "$pid" 2>/dev/null || return 0
+  for i in $(seq 1 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  kill -KILL "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+}
 
 e2e_cleanup() {
-  local pid
-  for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${E2E_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
+  local i
+  if [ -n "$E2E_APP_PID" ] && app_running; then
+    e2e_stop "$E2E_APP_PID"
+  fi
+  # The program's watcher, then openbox, then Xvfb.
+  for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
+    e2e_stop "${E2E_PIDS[$i]}"
+  done
   rm -rf "$E2E_TMP"
 }
 trap e2e_cleanup EXIT
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# Prints the program's output, if any, to help read a failure.
+e2e_show_app_log() {
+  [ -s "$E2E_TMP/app.log" ] || return 0
+  echo "--- program output ---" >&2
+  cat "$E2E_TMP/app.log" >&2
+  echo "---" >&2
+}
+
+fail() {
+  echo "FAIL: $*" >&2
+  e2e_show_app_log
+  exit 1
+}
 pass() { echo "ok: $*"; }
 
-# Starts Xvfb on a free display number and openbox on it; exports DISPLAY.
-e2e_start_display() {
-  local n
-  for n in $(seq 90 140); do
-    [ -e "/tmp/.X${n}-lock" ] || [ -e "/tmp/.X11-unix/X${n}" ] && continue
-    Xvfb ":$n" -screen 0 "${E2E_SCREEN_W}x${E2E_SCREEN_H}x24" -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
-    E2E_PIDS+=($!)
-    export DISPLAY=":$n"
-    local i
-    for i in $(seq 1 100); do
-      xdpyinfo >/dev/null 2>&1 && break
-      sleep 0.05
-    done
-    xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start on :$n"
-    openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
-    E2E_PIDS+=($!)
-    # openbox is up once it owns the window-manager selection.
-    for i in $(seq 1 100); do
-      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-      sleep 0.05
-    done
-    fail "openbox did not start"
+# Runs "$@" every 50 ms until it succeeds; gives up after E2E_TIMEOUT seconds.
+wait_for() {
+  local deadline=$((SECONDS + E2E_TIMEOUT))
+  until "$@" >/dev/null 2>&1; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.05
   done
-  fail "no free display number"
+}
+
+e2e_wait_xvfb_display() {
+  local deadline=$((SECONDS + E2E_TIMEOUT)) n
+  until n=$(head -n1 "$E2E_TMP/display" 2>/dev/null) && [ -n "$n" ]; do
+    kill -0 "${E2E_PIDS[-1]}" 2>/dev/null || fail "Xvfb ended: $(cat "$E2E_TMP/xvfb.log")"
+    [ "$SECONDS" -lt "$deadline" ] || fail "Xvfb did not start"
+    sleep 0.05
+  done
+  echo "$n"
+}
+
+openbox_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+openbox_settled() { openbox_running || ! kill -0 "${E2E_PIDS[-1]}" 2>/dev/null; }
+
+# Starts Xvfb on a free display number (Xvfb picks it) and openbox on it; exports DISPLAY.
+# -noreset: the server must not reset when its last client (a probe) disconnects, or the next
+# client to connect in that moment is refused.
+e2e_start_display() {
+  mkdir -m 700 "$E2E_TMP/runtime"
+  export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
+  Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN_W}x${E2E_SCREEN_H}x24" -nolisten tcp -noreset \
+    3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
+  E2E_PIDS+=($!)
+  local number
+  number=$(e2e_wait_xvfb_display)
+  export DISPLAY=":$number"
+  wait_for xdpyinfo || fail "display $DISPLAY does not answer"
+  openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+  E2E_PIDS+=($!)
+  wait_for openbox_settled && openbox_running ||
+    fail "openbox did not start on $DISPLAY: $(cat "$E2E_TMP/openbox.log")"
 }
 
 # Starts a program in the background; its pid is in E2E_APP_PID, its output in $E2E_TMP/app.log.
+# A watcher keeps its exit code for wait_exit, which may then run in a subshell too.
 e2e_start_app() {
-  "$@" >"$E2E_TMP/app.log" 2>&1 &
-  E2E_APP_PID=$!
-  E2E_PIDS+=($E2E_APP_PID)
+  rm -f "$E2E_TMP/app.pid" "$E2E_TMP/app.rc"
+  (
+    "$@" >"$E2E_TMP/app.log" 2>&1 &
+    echo $! >"$E2E_TMP/app.pid"
+    rc=0
+    wait $! || rc=$?
+    echo "$rc" >"$E2E_TMP/app.rc.new"
+    mv "$E2E_TMP/app.rc.new" "$E2E_TMP/app.rc"
+  ) &
+  local watcher=$!
+  until [ -s "$E2E_TMP/app.pid" ]; do sleep 0.01; done
+  E2E_APP_PID=$(cat "$E2E_TMP/app.pid")
+  E2E_PIDS+=("$watcher")
 }
 
-# Waits (up to 10 s) until a condition command succeeds.
-wait_for() {
-  local i
-  for i in $(seq 1 200); do
-    "$@" >/dev/null 2>&1 && return 0
-    sleep 0.05
-  done
-  return 1
+app_running() { [ ! -e "$E2E_TMP/app.rc" ]; }
+
+visible_window_named() {
+  local id
+  id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1) || true
+  [ -n "$id" ] && echo "$id"
 }
 
-# Prints the id of the visible window whose name is exactly $1 (waits up to 10 s).
+# Prints the id of the visible window whose name is exactly $1.
 wait_window() {
-  local id i
-  for i in $(seq 1 200); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
+  local deadline=$((SECONDS + E2E_TIMEOUT))
+  until visible_window_named "$1"; do
+    [ -z "$E2E_APP_PID" ] || app_running || fail "the program ended before window \"$1\" appeared"
+    [ "$SECONDS" -lt "$deadline" ] || fail "window \"$1\" did not appear"
     sleep 0.05
   done
-  fail "window \"$1\" did not appear"
 }
 
-# Waits for the app to exit; prints its exit code (fails after 10 s).
+# Waits for the program to exit; prints its exit code.
 wait_exit() {
-  local i
-  for i in $(seq 1 200); do
-    if ! kill -0 "$E2E_APP_PID" 2>/dev/null; then
-      local rc=0
-      wait "$E2E_APP_PID" || rc=$?
-      echo "$rc"
-      return 0
-    fi
-    sleep 0.05
-  done
-  fail "the program did not end"
+  wait_for test -e "$E2E_TMP/app.rc" || fail "the program did not end"
+  cat "$E2E_TMP/app.rc"
 }
 
 # Absolute geometry of a window's inside: prints "x y width height".
 window_geometry() {
   xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width:/{w=$NF} /Height:/{h=$NF} END{print x, y, w, h}'
+}
+
+# The window manager's frame around a window: prints "left right top bottom".
+frame_extents() {
+  xprop -id "$1" _NET_FRAME_EXTENTS | awk -F' = ' 'NF==2{gsub(/,/, "", $2); print $2}'
+}
+
+# Outer geometry of a window with its frame: prints "x y width height".
+frame_geometry() {
+  local x y w h l r t b
+  read -r x y w h < <(window_geometry "$1")
+  read -r l r t b < <(frame_extents "$1")
+  echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
+}
+
+# The desktop's work area: prints "x y width height".
+work_area() {
+  xprop -root _NET_WORKAREA | awk -F' = ' '{split($2, v, ", "); print v[1], v[2], v[3], v[4]}'
+}
+
+# True when the window's _NET_WM_STATE holds every state named after it (without the prefix).
+window_has_state() {
+  local states s
+  states=$(xprop -id "$1" _NET_WM_STATE)
+  shift
+  for s in "$@"; do
+    [[ $states == *"_NET_WM_STATE_$s"* ]] || return 1
+  done
+}
+
+active_window() { xdotool getactivewindow 2>/dev/null; }
+is_active_window() { [ "$(active_window)" = "$1" ]; }
+
+# Makes a window the active one, as a click on it would, and waits until it is.
+focus_window() {
+  xdotool windowactivate "$1" 2>/dev/null || true
+  wait_for is_active_window "$1" || fail "window $1 did not become active"
+}
+
+# Ids of the visible windows of a WM_CLASS (exact), one a line.
+visible_windows_of_class() {
+  xdotool search --onlyvisible --class "^$1\$" 2>/dev/null || true
+}
+
+# True when a window is override-redirect (a popup that the window manager does not frame).
+is_override_redirect() { xwininfo -id "$1" | grep -q 'Override Redirect State: yes'; }
+
+# Prints the id of the one visible popup window (override-redirect) of a WM_CLASS, if any.
+visible_popup_of_class() {
+  local id
+  for id in $(visible_windows_of_class "$1"); do
+    is_override_redirect "$id" && { echo "$id"; return 0; }
+  done
+  return 1
+}
+
+# Screen position of the board photograph's top-left pixel on the main window $1: the board
+# image centres itself on the form's outer size (client size plus the frame metrics above).
+board_photo_origin() {
+  local id=$1 photo_w=$2 photo_h=$3 x y w h
+  read -r x y w h < <(window_geometry "$id")
+  local client_h=$((h - MENU_BAR_H))
+  local left=$(((w + FORM_EXTRA_W - photo_w) / 2))
+  local top=$(((client_h + FORM_EXTRA_H - photo_h) / 2))
+  echo "$((x + left)) $((y + MENU_BAR_H + top))"
 }
 
 # Saves a screenshot of the whole screen to $1.
@@ -100,11 +216,26 @@ pixel() {
   /usr/bin/convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | awk 'NR==2{gsub(/[()]/,"",$2); split($2,c,","); print c[1], c[2], c[3]}'
 }
 
+# Prints the colours of several pixels of image $1, one "r g b" line per "x y" argument.
+pixels() {
+  local image=$1 point format=""
+  shift
+  for point in "$@"; do
+    set -- $point
+    format+="%[fx:int(255*p{$1,$2}.r+0.5)] %[fx:int(255*p{$1,$2}.g+0.5)] %[fx:int(255*p{$1,$2}.b+0.5)]\n"
+  done
+  /usr/bin/convert "$image" -format "$format" info:
+}
+
+# Prints the size of image $1 as "width height".
+image_size() { /usr/bin/identify -format '%w %h\n' "$1"; }
+
 # True when two "r g b" colours differ by at most $3 in each channel.
 colour_near() {
   local a=($1) b=($2) tol=$3 i d
   for i in 0 1 2; do
-    d=$(( ${a[$i]} - ${b[$i]} )); d=${d#-}
+    d=$((${a[$i]} - ${b[$i]}))
+    d=${d#-}
     [ "$d" -le "$tol" ] || return 1
   done
 }
