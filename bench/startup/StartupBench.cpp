@@ -1,0 +1,341 @@
+// Whole-process start-up of our program beside the minimal Qt window: time from just before
+// the process is spawned to its first complete paint (the CLOCK_MONOTONIC time it prints), and
+// peak resident memory (ru_maxrss from wait4). Both programs run alternately on one display:
+// the one in DISPLAY, or an Xvfb with openbox that this harness starts itself.
+//
+//   startup_bench [--runs N] [--check] [--settings PATH] [--minimal PATH]
+//
+// --check makes the exit code 1 when a ratio is over its aim.
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+constexpr double kTimeAim = 1.20;
+constexpr double kMemoryAim = 1.15;
+constexpr int kTimeoutMs = 30000;
+
+long long MonotonicNs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+struct Sample {
+    double Milliseconds = 0;
+    double CpuMilliseconds = 0; // user and system time of the whole run, up to the exit
+    double PeakMiB = 0;
+};
+
+struct Child {
+    pid_t Pid = -1;
+    int Output = -1; // read end of the child's stdout, or -1
+};
+
+// Spawns Argv with stdout to a pipe (when WantOutput) and stderr and stdin as given.
+Child Spawn(const std::vector<std::string>& Argv, bool WantOutput, int ExtraFd = -1) {
+    std::vector<char*> args;
+    for (const std::string& a : Argv) {
+        args.push_back(const_cast<char*>(a.c_str()));
+    }
+    args.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    int pipeFds[2] = {-1, -1};
+    if (WantOutput) {
+        if (pipe2(pipeFds, O_CLOEXEC) != 0) {
+            throw std::runtime_error("pipe failed");
+        }
+        posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    }
+    if (ExtraFd >= 0) {
+        posix_spawn_file_actions_adddup2(&actions, ExtraFd, 3);
+    }
+    Child child;
+    const int rc = posix_spawnp(&child.Pid, args[0], &actions, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (WantOutput) {
+        close(pipeFds[1]);
+        child.Output = pipeFds[0];
+    }
+    if (rc != 0) {
+        throw std::runtime_error("cannot start " + Argv[0] + ": " + std::strerror(rc));
+    }
+    return child;
+}
+
+// Reads from Fd until a whole line starting with Prefix arrives; returns the rest of it.
+std::optional<std::string> ReadLineWithPrefix(int Fd, const std::string& Prefix, int TimeoutMs) {
+    std::string buffer;
+    const long long deadline = MonotonicNs() + static_cast<long long>(TimeoutMs) * 1000000LL;
+    for (;;) {
+        std::size_t start = 0;
+        for (std::size_t end; (end = buffer.find('\n', start)) != std::string::npos;
+             start = end + 1) {
+            const std::string line = buffer.substr(start, end - start);
+            if (line.rfind(Prefix, 0) == 0) {
+                return line.substr(Prefix.size());
+            }
+        }
+        buffer.erase(0, start);
+        const long long left = (deadline - MonotonicNs()) / 1000000LL;
+        if (left <= 0) {
+            return std::nullopt;
+        }
+        pollfd p{Fd, POLLIN, 0};
+        if (poll(&p, 1, static_cast<int>(left)) <= 0) {
+            continue;
+        }
+        char chunk[256];
+        const ssize_t n = read(Fd, chunk, sizeof chunk);
+        if (n <= 0) {
+            return std::nullopt; // the program ended without the line
+        }
+        buffer.append(chunk, static_cast<std::size_t>(n));
+    }
+}
+
+Sample RunOnce(const std::string& Program) {
+    const long long start = MonotonicNs();
+    Child child = Spawn({Program}, true);
+    const std::optional<std::string> stamp =
+        ReadLineWithPrefix(child.Output, "first-paint ", kTimeoutMs);
+    if (!stamp) {
+        kill(child.Pid, SIGKILL);
+    }
+    close(child.Output);
+    int status = 0;
+    rusage usage{};
+    while (wait4(child.Pid, &status, 0, &usage) < 0 && errno == EINTR) {
+    }
+    if (!stamp) {
+        throw std::runtime_error(Program + " printed no first-paint line");
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        throw std::runtime_error(Program + " did not exit with code 0");
+    }
+    Sample sample;
+    sample.Milliseconds = static_cast<double>(std::stoll(*stamp) - start) / 1e6;
+    sample.CpuMilliseconds = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                             (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    sample.PeakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    return sample;
+}
+
+double Median(std::vector<double> Values) {
+    std::sort(Values.begin(), Values.end());
+    const std::size_t n = Values.size();
+    return n % 2 == 1 ? Values[n / 2] : (Values[n / 2 - 1] + Values[n / 2]) / 2;
+}
+
+// A private display: Xvfb picks a free number and writes it to the pipe; openbox on it.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        int fds[2];
+        if (pipe2(fds, O_CLOEXEC) != 0) {
+            throw std::runtime_error("pipe failed");
+        }
+        FXvfb = Spawn({"Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten",
+                       "tcp", "-noreset"},
+                      false, fds[1]);
+        close(fds[1]);
+        const std::optional<std::string> number = ReadDisplayNumber(fds[0]);
+        close(fds[0]);
+        if (!number) {
+            throw std::runtime_error("Xvfb did not start");
+        }
+        setenv("DISPLAY", (":" + *number).c_str(), 1);
+        FOpenbox = Spawn({"openbox", "--sm-disable"}, false);
+        WaitForWindowManager();
+    }
+    ~VirtualDisplay() {
+        for (pid_t pid : {FOpenbox.Pid, FXvfb.Pid}) {
+            if (pid > 0) {
+                kill(pid, SIGTERM);
+                waitpid(pid, nullptr, 0);
+            }
+        }
+    }
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+private:
+    static std::optional<std::string> ReadDisplayNumber(int Fd) {
+        std::string number;
+        char c;
+        pollfd p{Fd, POLLIN, 0};
+        while (poll(&p, 1, kTimeoutMs) > 0 && read(Fd, &c, 1) == 1 && c != '\n') {
+            number += c;
+        }
+        return number.empty() ? std::nullopt : std::optional<std::string>(number);
+    }
+
+    // openbox is up once it owns the window-manager check window on the root.
+    static void WaitForWindowManager() {
+        const long long deadline = MonotonicNs() + static_cast<long long>(kTimeoutMs) * 1000000LL;
+        while (MonotonicNs() < deadline) {
+            Child probe = Spawn({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, true);
+            const bool up =
+                ReadLineWithPrefix(probe.Output, "_NET_SUPPORTING_WM_CHECK(WINDOW)", 5000)
+                    .has_value();
+            close(probe.Output);
+            waitpid(probe.Pid, nullptr, 0);
+            if (up) {
+                return;
+            }
+            usleep(50000);
+        }
+        throw std::runtime_error("openbox did not start");
+    }
+
+    Child FXvfb;
+    Child FOpenbox;
+};
+
+struct Options {
+    int Runs = 15;
+    bool Check = false;
+    std::string Settings = SETTINGS_FIRSTPAINT_EXE;
+    std::string Minimal = MINIMAL_QT_WINDOW_EXE;
+};
+
+Options ParseOptions(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--runs" && hasValue) {
+            options.Runs = std::max(1, std::atoi(argv[++i]));
+        } else if (arg == "--settings" && hasValue) {
+            options.Settings = argv[++i];
+        } else if (arg == "--minimal" && hasValue) {
+            options.Minimal = argv[++i];
+        } else if (arg == "--check") {
+            options.Check = true;
+        } else {
+            throw std::runtime_error("usage: startup_bench [--runs N] [--check] [--settings PATH] "
+                                     "[--minimal PATH]");
+        }
+    }
+    return options;
+}
+
+std::vector<double> Field(const std::vector<Sample>& Samples, double Sample::*Member) {
+    std::vector<double> values;
+    for (const Sample& s : Samples) {
+        values.push_back(s.*Member);
+    }
+    return values;
+}
+
+void PrintRow(const char* Name, const std::vector<Sample>& Samples) {
+    const std::vector<double> ms = Field(Samples, &Sample::Milliseconds);
+    const std::vector<double> mib = Field(Samples, &Sample::PeakMiB);
+    std::printf("%-20s %9.1f %9.1f %9.1f %9.1f   %9.1f %9.1f\n", Name, Median(ms),
+                *std::min_element(ms.begin(), ms.end()), *std::max_element(ms.begin(), ms.end()),
+                Median(Field(Samples, &Sample::CpuMilliseconds)), Median(mib),
+                *std::max_element(mib.begin(), mib.end()));
+}
+
+// Qt wants a private runtime directory; without one each program warns on stderr. Made here
+// when the environment has none, and removed again at the end.
+class RuntimeDirectory {
+public:
+    RuntimeDirectory() {
+        const char* current = std::getenv("XDG_RUNTIME_DIR");
+        if (current != nullptr && *current != '\0') {
+            return;
+        }
+        std::string pattern = "/tmp/startup-bench.XXXXXX";
+        if (mkdtemp(pattern.data()) != nullptr) {
+            FPath = pattern;
+            setenv("XDG_RUNTIME_DIR", FPath.c_str(), 1);
+        }
+    }
+    ~RuntimeDirectory() {
+        if (!FPath.empty()) {
+            rmdir(FPath.c_str());
+        }
+    }
+    RuntimeDirectory(const RuntimeDirectory&) = delete;
+    RuntimeDirectory& operator=(const RuntimeDirectory&) = delete;
+
+private:
+    std::string FPath;
+};
+
+int Run(const Options& options) {
+    const RuntimeDirectory runtimeDirectory;
+    std::optional<VirtualDisplay> display;
+    if (std::getenv("DISPLAY") == nullptr || *std::getenv("DISPLAY") == '\0') {
+        display.emplace();
+    }
+    std::printf("display %s, %d runs of each program, alternating\n", std::getenv("DISPLAY"),
+                options.Runs);
+    std::fflush(stdout);
+    // One run of each first, not counted: it fills the file cache and font caches.
+    RunOnce(options.Minimal);
+    RunOnce(options.Settings);
+    std::vector<Sample> ours;
+    std::vector<Sample> minimal;
+    for (int i = 0; i < options.Runs; ++i) {
+        // Alternate which goes first, so that neither always follows the other.
+        if (i % 2 == 0) {
+            minimal.push_back(RunOnce(options.Minimal));
+            ours.push_back(RunOnce(options.Settings));
+        } else {
+            ours.push_back(RunOnce(options.Settings));
+            minimal.push_back(RunOnce(options.Minimal));
+        }
+    }
+    const double timeRatio =
+        Median(Field(ours, &Sample::Milliseconds)) / Median(Field(minimal, &Sample::Milliseconds));
+    const double memoryRatio =
+        Median(Field(ours, &Sample::PeakMiB)) / Median(Field(minimal, &Sample::PeakMiB));
+
+    std::printf("\n%-20s %9s %9s %9s %9s   %9s %9s\n", "start to first paint", "median", "min",
+                "max", "CPU", "peak RSS", "max");
+    std::printf("%-20s %9s %9s %9s %9s   %9s %9s\n", "", "ms", "ms", "ms", "ms", "MiB", "MiB");
+    PrintRow("Settings_firstpaint", ours);
+    PrintRow("minimal_qt_window", minimal);
+    std::printf("\ntime ratio   %.3f (aim <= %.2f) %s\n", timeRatio, kTimeAim,
+                timeRatio <= kTimeAim ? "ok" : "OVER");
+    std::printf("memory ratio %.3f (aim <= %.2f) %s\n", memoryRatio, kMemoryAim,
+                memoryRatio <= kMemoryAim ? "ok" : "OVER");
+    const bool withinAims = timeRatio <= kTimeAim && memoryRatio <= kMemoryAim;
+    return options.Check && !withinAims ? 1 : 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(ParseOptions(argc, argv));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "startup_bench: %s\n", e.what());
+        return 2;
+    }
+}
