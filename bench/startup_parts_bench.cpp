@@ -24,8 +24,9 @@ void BM_DecodeBoardJpeg(benchmark::State& state) {
     }
     const QByteArray jpeg = file.readAll();
     for (auto _ : state) {
-        const QImage image = JpegDecoder::Decode(reinterpret_cast<const unsigned char*>(jpeg.constData()),
-                                                 static_cast<std::size_t>(jpeg.size()));
+        const QImage image =
+            JpegDecoder::Decode(reinterpret_cast<const unsigned char*>(jpeg.constData()),
+                                static_cast<std::size_t>(jpeg.size()));
         benchmark::DoNotOptimize(image.constBits());
     }
 }

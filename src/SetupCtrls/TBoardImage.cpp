@@ -55,7 +55,9 @@ void TBoardImage::SetTransparent(bool Value) {
     }
 }
 
-void TBoardImage::SetPicture(TPicture* Value) { FPicture->Assign(Value); }
+void TBoardImage::SetPicture(TPicture* Value) {
+    FPicture->Assign(Value);
+}
 
 TRect TBoardImage::PictureRect() const {
     if (FStretch) {

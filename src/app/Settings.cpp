@@ -1,3 +1,5 @@
 #include "SettingsProgram.h"
 
-int main() { return RunSettings(); }
+int main() {
+    return RunSettings();
+}

@@ -13,7 +13,9 @@ void TMainForm::FormCreate(TObject* /*Sender*/) {
     // once those parts of the page exist.
 }
 
-void TMainForm::Exit2Click(TObject* /*Sender*/) { Close(); }
+void TMainForm::Exit2Click(TObject* /*Sender*/) {
+    Close();
+}
 
 // The help and support windows are not built yet; their commands do nothing until then.
 void TMainForm::Howtousethisprogram1Click(TObject* /*Sender*/) {}

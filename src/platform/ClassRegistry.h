@@ -17,5 +17,7 @@ template <class T> void RegisterClass() {
     Register(QByteArray(T::staticMetaObject.className()),
              [](TComponent* Owner) -> TComponent* { return new T(Owner); });
 }
-template <class... T> void RegisterClasses() { (RegisterClass<T>(), ...); }
+template <class... T> void RegisterClasses() {
+    (RegisterClass<T>(), ...);
+}
 } // namespace ClassRegistry

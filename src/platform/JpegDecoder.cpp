@@ -97,11 +97,12 @@ QImage JpegDecoder::Decode(const unsigned char* Data, std::size_t Size) {
     job->Data = Data;
     job->Size = static_cast<unsigned long>(Size);
     if (!DecodeInto(job.get())) {
-        throw EInvalidGraphic(
-            QStringLiteral("JPEG image is not valid: %1").arg(QString::fromLocal8Bit(job->Message)));
+        throw EInvalidGraphic(QStringLiteral("JPEG image is not valid: %1")
+                                  .arg(QString::fromLocal8Bit(job->Message)));
     }
     // BGRX bytes in memory are 0xffRRGGBB words on little-endian machines: Qt's RGB32.
-    QImage image(job->Pixels, job->Width, job->Height, job->Width * 4, QImage::Format_RGB32,
-                 [](void* pixels) { std::free(pixels); }, job->Pixels);
+    QImage image(
+        job->Pixels, job->Width, job->Height, job->Width * 4, QImage::Format_RGB32,
+        [](void* pixels) { std::free(pixels); }, job->Pixels);
     return image;
 }

@@ -142,7 +142,8 @@ LayoutLexer::Token LayoutLexer::ReadNumber() {
         if (c.isDigit()) {
             ++FPos;
         } else if ((c == u'.' || c == u'e' || c == u'E') ||
-                   ((c == u'-' || c == u'+') && (FText[FPos - 1] == u'e' || FText[FPos - 1] == u'E'))) {
+                   ((c == u'-' || c == u'+') &&
+                    (FText[FPos - 1] == u'e' || FText[FPos - 1] == u'E'))) {
             isFloat = true;
             ++FPos;
         } else {

@@ -10,7 +10,7 @@ public:
     enum class TokenKind { End, Identifier, Integer, Float, String, Binary, Symbol };
     struct Token {
         TokenKind Kind = TokenKind::End;
-        QString Text;       // identifier, string value or symbol
+        QString Text; // identifier, string value or symbol
         long long Integer = 0;
         double Float = 0.0;
         QByteArray Binary;

@@ -18,7 +18,8 @@ bool IsSymbol(const LayoutLexer::Token& Token, const char* Symbol) {
 }
 
 bool IsWord(const LayoutLexer::Token& Token, const char* Word) {
-    return Token.Kind == Kind::Identifier && Token.Text.compare(QLatin1String(Word), Qt::CaseInsensitive) == 0;
+    return Token.Kind == Kind::Identifier &&
+           Token.Text.compare(QLatin1String(Word), Qt::CaseInsensitive) == 0;
 }
 
 QString Describe(const LayoutLexer::Token& Token) {
@@ -79,7 +80,8 @@ const LayoutLexer::Token& LayoutReader::Peek() {
 void LayoutReader::Expect(const QString& Symbol, const QString& Where) {
     const LayoutLexer::Token token = Take();
     if (token.Kind != Kind::Symbol || token.Text != Symbol) {
-        Fail(Where, QStringLiteral("expected '%1' but found %2").arg(Symbol, Describe(token)), token.Line);
+        Fail(Where, QStringLiteral("expected '%1' but found %2").arg(Symbol, Describe(token)),
+             token.Line);
     }
 }
 
@@ -93,7 +95,8 @@ void LayoutReader::Read(const QString& Text) {
 
     LayoutLexer::Token token = Take();
     if (!IsWord(token, "object")) {
-        Fail({}, QStringLiteral("a layout starts with \"object\", not %1").arg(Describe(token)), token.Line);
+        Fail({}, QStringLiteral("a layout starts with \"object\", not %1").arg(Describe(token)),
+             token.Line);
     }
     const LayoutLexer::Token name = Take();
     if (name.Kind != Kind::Identifier || name.Text.contains(u'.')) {
@@ -118,8 +121,8 @@ void LayoutReader::Read(const QString& Text) {
     ReadBody(FRoot, 1);
     const LayoutLexer::Token rest = Take();
     if (rest.Kind != Kind::End) {
-        Fail(FRoot->NamePath(), QStringLiteral("unexpected %1 after the last \"end\"").arg(Describe(rest)),
-             rest.Line);
+        Fail(FRoot->NamePath(),
+             QStringLiteral("unexpected %1 after the last \"end\"").arg(Describe(rest)), rest.Line);
     }
     FLexer = nullptr;
     ResolveFixups();
@@ -144,11 +147,13 @@ void LayoutReader::ReadBody(TComponent* Component, int Depth) {
             continue;
         }
         if (IsWord(next, "inherited") || IsWord(next, "inline")) {
-            Fail(Component->NamePath(), QStringLiteral("inherited layouts are not supported"), next.Line);
+            Fail(Component->NamePath(), QStringLiteral("inherited layouts are not supported"),
+                 next.Line);
         }
         const LayoutLexer::Token name = Take();
         if (name.Kind != Kind::Identifier) {
-            Fail(Component->NamePath(), QStringLiteral("expected a property name, found %1").arg(Describe(name)),
+            Fail(Component->NamePath(),
+                 QStringLiteral("expected a property name, found %1").arg(Describe(name)),
                  name.Line);
         }
         ReadProperty(Component, name.Text, name.Line);
@@ -190,7 +195,8 @@ void LayoutReader::ReadObject(TComponent* Parent, int Depth) {
 }
 
 void LayoutReader::BindRootMember(TComponent* Component) {
-    const int index = FRoot->metaObject()->indexOfProperty(Component->Name().toLatin1().constData());
+    const int index =
+        FRoot->metaObject()->indexOfProperty(Component->Name().toLatin1().constData());
     if (index < 0) {
         return;
     }
@@ -216,8 +222,9 @@ void LayoutReader::ReadProperty(TComponent* Component, const QString& Name, int 
                             ? sub.value<QObject*>()
                             : nullptr;
         if (next == nullptr) {
-            Fail(path, QStringLiteral("%1 has no property %2 with sub-properties")
-                           .arg(QString::fromLatin1(target->metaObject()->className()), parts[i]),
+            Fail(path,
+                 QStringLiteral("%1 has no property %2 with sub-properties")
+                     .arg(QString::fromLatin1(target->metaObject()->className()), parts[i]),
                  Line);
         }
         target = next;
@@ -225,8 +232,9 @@ void LayoutReader::ReadProperty(TComponent* Component, const QString& Name, int 
     const QByteArray last = parts.last().toLatin1();
     const int index = target->metaObject()->indexOfProperty(last.constData());
     if (index < 0 || !target->metaObject()->property(index).isWritable()) {
-        Fail(path, QStringLiteral("%1 has no property %2")
-                       .arg(QString::fromLatin1(target->metaObject()->className()), parts.last()),
+        Fail(path,
+             QStringLiteral("%1 has no property %2")
+                 .arg(QString::fromLatin1(target->metaObject()->className()), parts.last()),
              Line);
     }
     const QMetaProperty property = target->metaObject()->property(index);
@@ -245,12 +253,14 @@ void LayoutReader::ReadProperty(TComponent* Component, const QString& Name, int 
     }
 }
 
-QVariant LayoutReader::ConvertValue(TComponent* Component, QObject* Target, const QMetaProperty& Property,
-                                    const QString& Path, int Line) {
+QVariant LayoutReader::ConvertValue(TComponent* Component, QObject* Target,
+                                    const QMetaProperty& Property, const QString& Path, int Line) {
     LayoutLexer::Token token = Take();
     const QMetaType type = Property.metaType();
     const auto wrongType = [&](const char* expected) {
-        Fail(Path, QStringLiteral("expected %1, found %2").arg(QLatin1String(expected), Describe(token)), token.Line);
+        Fail(Path,
+             QStringLiteral("expected %1, found %2").arg(QLatin1String(expected), Describe(token)),
+             token.Line);
     };
 
     if (Property.isFlagType()) {
@@ -268,7 +278,9 @@ QVariant LayoutReader::ConvertValue(TComponent* Component, QObject* Target, cons
             bool ok = false;
             const int value = meta.keyToValue(item.Text.toLatin1().constData(), &ok);
             if (!ok) {
-                Fail(Path, QStringLiteral("%1 is not an element of %2").arg(item.Text, QLatin1String(meta.name())),
+                Fail(Path,
+                     QStringLiteral("%1 is not an element of %2")
+                         .arg(item.Text, QLatin1String(meta.name())),
                      item.Line);
             }
             bits |= value;
@@ -289,8 +301,9 @@ QVariant LayoutReader::ConvertValue(TComponent* Component, QObject* Target, cons
         bool ok = false;
         const int value = Property.enumerator().keyToValue(token.Text.toLatin1().constData(), &ok);
         if (!ok) {
-            Fail(Path, QStringLiteral("%1 is not a value of %2")
-                           .arg(token.Text, QLatin1String(Property.enumerator().name())),
+            Fail(Path,
+                 QStringLiteral("%1 is not a value of %2")
+                     .arg(token.Text, QLatin1String(Property.enumerator().name())),
                  token.Line);
         }
         return QVariant(type, &value);
@@ -377,7 +390,9 @@ QVariant LayoutReader::ConvertValue(TComponent* Component, QObject* Target, cons
     default:
         break;
     }
-    Fail(Path, QStringLiteral("properties of type %1 cannot be stored").arg(QLatin1String(type.name())), Line);
+    Fail(Path,
+         QStringLiteral("properties of type %1 cannot be stored").arg(QLatin1String(type.name())),
+         Line);
 }
 
 QVariant LayoutReader::HandlerFor(const QString& Method, const QString& Path, int Line) const {
@@ -404,11 +419,13 @@ void LayoutReader::ResolveFixups() {
                                 ? FRoot
                                 : FRoot->FindComponent(fixup.Name);
         if (found == nullptr) {
-            Fail(fixup.Path, QStringLiteral("no component named \"%1\"").arg(fixup.Name), fixup.Line);
+            Fail(fixup.Path, QStringLiteral("no component named \"%1\"").arg(fixup.Name),
+                 fixup.Line);
         }
         bool written = false;
         try {
-            written = fixup.Property.write(fixup.Target, QVariant::fromValue(static_cast<QObject*>(found)));
+            written = fixup.Property.write(fixup.Target,
+                                           QVariant::fromValue(static_cast<QObject*>(found)));
         } catch (const Exception& e) {
             Fail(fixup.Path, e.Message(), fixup.Line);
         }

@@ -4,4 +4,6 @@
 #include "TMainMenu.h"
 #include "TMenuItem.h"
 
-void RegisterPlatformClasses() { ClassRegistry::RegisterClasses<TMainMenu, TMenuItem>(); }
+void RegisterPlatformClasses() {
+    ClassRegistry::RegisterClasses<TMainMenu, TMenuItem>();
+}

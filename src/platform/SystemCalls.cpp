@@ -25,13 +25,16 @@ bool GetCursorPos(TPoint* Point) {
     return true;
 }
 
-bool PtInRect(const TRect& Rect, const TPoint& Point) { return Rect.contains(Point); }
+bool PtInRect(const TRect& Rect, const TPoint& Point) {
+    return Rect.contains(Point);
+}
 
 bool BitBlt(TCanvas& Dest, int X, int Y, int Width, int Height, const TCanvas& Source, int SourceX,
             int SourceY) {
     if (Source.Image() == nullptr) {
         return false;
     }
-    Dest.CopyImage(TRect(X, Y, Width, Height), *Source.Image(), TRect(SourceX, SourceY, Width, Height));
+    Dest.CopyImage(TRect(X, Y, Width, Height), *Source.Image(),
+                   TRect(SourceX, SourceY, Width, Height));
     return true;
 }

@@ -78,7 +78,9 @@ void TBitmap::Draw(TCanvas& ACanvas, const TRect& Rect) {
     ACanvas.WithPainter([&](QPainter& p) { p.drawImage(Rect, FImage); });
 }
 
-void TBitmap::ReadData(const QByteArray& Data) { LoadFromBmp(StoredData::LengthPrefixed(Data, "bitmap")); }
+void TBitmap::ReadData(const QByteArray& Data) {
+    LoadFromBmp(StoredData::LengthPrefixed(Data, "bitmap"));
+}
 
 void TBitmap::LoadFromBmp(const QByteArray& Bmp) {
     QImage image;

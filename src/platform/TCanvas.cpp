@@ -41,9 +41,13 @@ Span RowSpan(int Y, int X1, int Y1, int X2, int Y2, double A, double B) {
 
 } // namespace
 
-void TCanvas::BeginPaint(QPainter* Painter) { FPainter = Painter; }
+void TCanvas::BeginPaint(QPainter* Painter) {
+    FPainter = Painter;
+}
 
-void TCanvas::EndPaint() { FPainter = nullptr; }
+void TCanvas::EndPaint() {
+    FPainter = nullptr;
+}
 
 void TCanvas::FillRect(const TRect& Rect) {
     if (Brush.Style == bsClear || Rect.isEmpty()) {
@@ -53,7 +57,9 @@ void TCanvas::FillRect(const TRect& Rect) {
     WithPainter([&](QPainter& p) { p.fillRect(Rect, color); });
 }
 
-void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) { FillShape(X1, Y1, X2, Y2, 0, 0); }
+void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
+    FillShape(X1, Y1, X2, Y2, 0, 0);
+}
 
 void TCanvas::Ellipse(int X1, int Y1, int X2, int Y2) {
     FillShape(X1, Y1, X2, Y2, X2 - X1, Y2 - Y1);
@@ -99,7 +105,8 @@ void TCanvas::FillShape(int X1, int Y1, int X2, int Y2, int CornerWidth, int Cor
                 p.fillRect(row.Left, y, row.Right - row.Left, 1, penColor);
                 continue;
             }
-            const int leftEnd = std::min(std::max({row.Left + 1, above.Left, below.Left}), row.Right);
+            const int leftEnd =
+                std::min(std::max({row.Left + 1, above.Left, below.Left}), row.Right);
             const int rightStart =
                 std::max(std::min({row.Right - 1, above.Right, below.Right}), leftEnd);
             p.fillRect(row.Left, y, leftEnd - row.Left, 1, penColor);

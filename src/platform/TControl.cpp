@@ -67,7 +67,9 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     }
 }
 
-bool TControl::CanAutoSize(int& /*NewWidth*/, int& /*NewHeight*/) { return true; }
+bool TControl::CanAutoSize(int& /*NewWidth*/, int& /*NewHeight*/) {
+    return true;
+}
 
 void TControl::AdjustSize() {
     if (!FAutoSize || IsLoading()) {
@@ -109,7 +111,9 @@ void TControl::SetVisible(bool Value) {
     }
 }
 
-bool TControl::Showing() const { return FVisible && FParent != nullptr && FParent->Showing(); }
+bool TControl::Showing() const {
+    return FVisible && FParent != nullptr && FParent->Showing();
+}
 
 void TControl::SetEnabled(bool Value) {
     if (Value != FEnabled) {
@@ -297,7 +301,9 @@ void TControl::Invalidate() {
     }
 }
 
-void TControl::Repaint() { Invalidate(); }
+void TControl::Repaint() {
+    Invalidate();
+}
 
 void TControl::BringToFront() {
     if (FParent != nullptr) {

@@ -166,8 +166,9 @@ private:
 
 // Packs client coordinates into a mouse message's LParam and back.
 inline std::intptr_t PointToLParam(int X, int Y) {
-    return static_cast<std::intptr_t>((static_cast<std::uint32_t>(static_cast<std::uint16_t>(Y)) << 16) |
-                                      static_cast<std::uint16_t>(X));
+    return static_cast<std::intptr_t>(
+        (static_cast<std::uint32_t>(static_cast<std::uint16_t>(Y)) << 16) |
+        static_cast<std::uint16_t>(X));
 }
 inline TPoint LParamToPoint(std::intptr_t LParam) {
     return TPoint(static_cast<std::int16_t>(LParam & 0xFFFF),

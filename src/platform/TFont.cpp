@@ -16,9 +16,13 @@ void TFont::SetHeight(int Value) {
     }
 }
 
-int TFont::Size() const { return Round(std::abs(FHeight) * 72.0 / 96.0); }
+int TFont::Size() const {
+    return Round(std::abs(FHeight) * 72.0 / 96.0);
+}
 
-void TFont::SetSize(int Value) { SetHeight(-Round(Value * 96.0 / 72.0)); }
+void TFont::SetSize(int Value) {
+    SetHeight(-Round(Value * 96.0 / 72.0));
+}
 
 void TFont::SetColor(TColor Value) {
     if (Value != FColor) {

@@ -43,9 +43,13 @@ TForm::~TForm() {
     FWindow.reset();
 }
 
-QWidget* TForm::Window() const { return FWindow.get(); }
+QWidget* TForm::Window() const {
+    return FWindow.get();
+}
 
-int TForm::MenuHeight() const { return FWindow->MenuBarHeight(); }
+int TForm::MenuHeight() const {
+    return FWindow->MenuBarHeight();
+}
 
 int TForm::ClientWidth() const {
     return std::max(0, Width() - 2 * FrameMetrics(FBorderStyle).Border);
@@ -207,7 +211,9 @@ void TForm::WindowStateChanged(Qt::WindowStates States) {
     }
 }
 
-bool TForm::Showing() const { return FWindow->isVisible(); }
+bool TForm::Showing() const {
+    return FWindow->isVisible();
+}
 
 void TForm::PlaceByPosition() {
     if (Align() == alClient) {
@@ -266,7 +272,9 @@ void TForm::VisibleChanged() {
     }
 }
 
-TPoint TForm::ClientOrigin() const { return Widget()->mapToGlobal(QPoint(0, 0)); }
+TPoint TForm::ClientOrigin() const {
+    return Widget()->mapToGlobal(QPoint(0, 0));
+}
 
 void TForm::Close() {
     bool canClose = true;

@@ -8,8 +8,10 @@
 #include <QMenu>
 #include <algorithm>
 
-TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner), FAction(std::make_unique<QAction>()) {
-    QObject::connect(FAction.get(), &QAction::triggered, this, [this] { Guarded(this, [this] { Click(); }); });
+TMenuItem::TMenuItem(TComponent* AOwner)
+    : TComponent(AOwner), FAction(std::make_unique<QAction>()) {
+    QObject::connect(FAction.get(), &QAction::triggered, this,
+                     [this] { Guarded(this, [this] { Click(); }); });
 }
 
 TMenuItem::~TMenuItem() {
@@ -62,7 +64,8 @@ void TMenuItem::Insert(int Index, TMenuItem* Item) {
         throw EInvalidOperation(QStringLiteral("Menu item cannot be inserted there"));
     }
     if (Item->FParent != nullptr) {
-        throw EInvalidOperation(QStringLiteral("Menu item %1 is already in a menu").arg(Item->Name()));
+        throw EInvalidOperation(
+            QStringLiteral("Menu item %1 is already in a menu").arg(Item->Name()));
     }
     if (Index < 0 || Index > Count()) {
         throw EInvalidOperation(QStringLiteral("Menu index %1 out of range").arg(Index));

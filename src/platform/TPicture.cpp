@@ -49,7 +49,8 @@ void TPicture::SetData(const QByteArray& Value) {
     }
     const int nameLength = static_cast<unsigned char>(Value.at(0));
     if (nameLength == 0 || Value.size() < 1 + nameLength) {
-        throw EInvalidGraphic(QStringLiteral("Picture data does not start with a graphic class name"));
+        throw EInvalidGraphic(
+            QStringLiteral("Picture data does not start with a graphic class name"));
     }
     const QByteArray className = Value.mid(1, nameLength);
     const auto it = GraphicClasses().find(className);

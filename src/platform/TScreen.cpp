@@ -17,9 +17,13 @@ QSize PrimarySize() {
 }
 } // namespace
 
-int TScreen::Width() const { return FTestSize ? FTestSize->width() : PrimarySize().width(); }
+int TScreen::Width() const {
+    return FTestSize ? FTestSize->width() : PrimarySize().width();
+}
 
-int TScreen::Height() const { return FTestSize ? FTestSize->height() : PrimarySize().height(); }
+int TScreen::Height() const {
+    return FTestSize ? FTestSize->height() : PrimarySize().height();
+}
 
 TRect TScreen::WorkAreaRect() const {
     if (FTestSize) {

@@ -56,7 +56,9 @@ void TWidgetHost::mouseDoubleClickEvent(QMouseEvent* Event) {
     }
 }
 
-void TWidgetHost::mouseMoveEvent(QMouseEvent* Event) { ForwardMouse(Event, WM_MOUSEMOVE); }
+void TWidgetHost::mouseMoveEvent(QMouseEvent* Event) {
+    ForwardMouse(Event, WM_MOUSEMOVE);
+}
 
 void TWidgetHost::enterEvent(QEnterEvent* /*Event*/) {
     Guarded(FControl, [&] { FControl->MouseEnterWindow(); });

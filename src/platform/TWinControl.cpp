@@ -26,7 +26,9 @@ TWinControl::~TWinControl() {
     }
 }
 
-QWidget* TWinControl::Widget() const { return FWidget.get(); }
+QWidget* TWinControl::Widget() const {
+    return FWidget.get();
+}
 
 bool TWinControl::ContainsControl(const TControl* Control) const {
     for (const TControl* c = Control; c != nullptr; c = c->Parent()) {
@@ -40,7 +42,8 @@ bool TWinControl::ContainsControl(const TControl* Control) const {
 void TWinControl::InsertControl(TControl* Control) {
     if (auto* win = qobject_cast<TWinControl*>(Control)) {
         if (win->ContainsControl(this)) {
-            throw EInvalidOperation(QStringLiteral("%1 cannot be placed inside itself").arg(win->NamePath()));
+            throw EInvalidOperation(
+                QStringLiteral("%1 cannot be placed inside itself").arg(win->NamePath()));
         }
     }
     FControls.push_back(Control);
@@ -192,7 +195,8 @@ void TWinControl::AlignControls() {
                 rest.setTop(rest.top() + c->Height());
                 break;
             case alBottom:
-                c->SetBounds(rest.left(), rest.bottom() + 1 - c->Height(), rest.width(), c->Height());
+                c->SetBounds(rest.left(), rest.bottom() + 1 - c->Height(), rest.width(),
+                             c->Height());
                 rest.setBottom(rest.bottom() - c->Height());
                 break;
             case alLeft:
@@ -223,17 +227,29 @@ void TWinControl::VisibleChanged() {
     FWidget->setVisible(Visible());
 }
 
-bool TWinControl::Showing() const { return FWidget->isVisible(); }
+bool TWinControl::Showing() const {
+    return FWidget->isVisible();
+}
 
-void TWinControl::SetFocus() { FWidget->setFocus(Qt::OtherFocusReason); }
+void TWinControl::SetFocus() {
+    FWidget->setFocus(Qt::OtherFocusReason);
+}
 
-bool TWinControl::Focused() const { return FWidget->hasFocus(); }
+bool TWinControl::Focused() const {
+    return FWidget->hasFocus();
+}
 
-void TWinControl::Invalidate() { FWidget->update(); }
+void TWinControl::Invalidate() {
+    FWidget->update();
+}
 
-void TWinControl::Repaint() { FWidget->repaint(); }
+void TWinControl::Repaint() {
+    FWidget->repaint();
+}
 
-void TWinControl::InvalidateRect(const TRect& Rect) { FWidget->update(Rect); }
+void TWinControl::InvalidateRect(const TRect& Rect) {
+    FWidget->update(Rect);
+}
 
 void TWinControl::SetOpaque(bool Value) {
     TControlStyle style = ControlStyle();
@@ -267,7 +283,9 @@ void TWinControl::FontChanged() {
     }
 }
 
-void TWinControl::EnabledChanged() { FWidget->setEnabled(Enabled()); }
+void TWinControl::EnabledChanged() {
+    FWidget->setEnabled(Enabled());
+}
 
 void TWinControl::PaintHandler(QPainter& Painter, const QRegion& Region) {
     FCanvas.BeginPaint(&Painter);
@@ -362,7 +380,9 @@ void TWinControl::MouseMessage(unsigned Msg, std::intptr_t Keys, const TPoint& P
     Perform(Msg, Keys, PointToLParam(Pos.x(), Pos.y()));
 }
 
-void TWinControl::MouseEnterWindow() { Perform(CM_MOUSEENTER, 0, 0); }
+void TWinControl::MouseEnterWindow() {
+    Perform(CM_MOUSEENTER, 0, 0);
+}
 
 void TWinControl::MouseLeaveWindow() {
     SetMouseControl(nullptr);

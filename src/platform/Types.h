@@ -74,7 +74,16 @@ using TBorderStyle = TFormBorderStyle;
 enum TWindowState { wsNormal, wsMinimized, wsMaximized };
 Q_ENUM_NS(TWindowState)
 
-enum TPosition { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter, poDesktopCenter, poMainFormCenter, poOwnerFormCenter };
+enum TPosition {
+    poDesigned,
+    poDefault,
+    poDefaultPosOnly,
+    poDefaultSizeOnly,
+    poScreenCenter,
+    poDesktopCenter,
+    poMainFormCenter,
+    poOwnerFormCenter
+};
 Q_ENUM_NS(TPosition)
 
 enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
@@ -113,7 +122,15 @@ Q_DECLARE_FLAGS(TControlStyle, TControlStyleFlag)
 enum TComponentStateFlag { csLoading = 1, csReading = 2, csDestroying = 4 };
 Q_DECLARE_FLAGS(TComponentState, TComponentStateFlag)
 
-enum TShiftStateFlag { ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssMiddle = 32, ssDouble = 64 };
+enum TShiftStateFlag {
+    ssShift = 1,
+    ssAlt = 2,
+    ssCtrl = 4,
+    ssLeft = 8,
+    ssRight = 16,
+    ssMiddle = 32,
+    ssDouble = 64
+};
 Q_DECLARE_FLAGS(TShiftState, TShiftStateFlag)
 
 enum TPenStyle { psSolid, psClear };
@@ -133,6 +150,7 @@ using Vcl::TAnchorKind;
 using Vcl::TAnchors;
 using Vcl::TBevelCut;
 using Vcl::TBorderStyle;
+using Vcl::TBrushStyle;
 using Vcl::TCloseAction;
 using Vcl::TComponentState;
 using Vcl::TControlStyle;
@@ -140,13 +158,12 @@ using Vcl::TFontStyles;
 using Vcl::TFormBorderStyle;
 using Vcl::TFormStyle;
 using Vcl::TMouseButton;
+using Vcl::TPenStyle;
 using Vcl::TPixelFormat;
 using Vcl::TPosition;
 using Vcl::TShiftState;
 using Vcl::TTextLayout;
 using Vcl::TWindowState;
-using Vcl::TPenStyle;
-using Vcl::TBrushStyle;
 using enum Vcl::TPenStyle;
 using enum Vcl::TBrushStyle;
 using enum Vcl::TAlign;
@@ -199,5 +216,7 @@ inline constexpr std::intptr_t WA_ACTIVE = 1;
 inline constexpr std::intptr_t WA_CLICKACTIVE = 2;
 
 // Integer division truncating toward zero, and rounding with halves to the even neighbour.
-inline constexpr int Div(int a, int b) { return a / b; }
+inline constexpr int Div(int a, int b) {
+    return a / b;
+}
 int Round(double value);

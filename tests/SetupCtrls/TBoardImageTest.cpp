@@ -1,6 +1,6 @@
+#include "TBoardImage.h"
 #include "SetupCtrlsTypes.h"
 #include "TBitmap.h"
-#include "TBoardImage.h"
 #include "TForm.h"
 #include "TestSupport.h"
 
@@ -87,12 +87,16 @@ TEST_P(BoardImagePictureRect, PlacesThePicture) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BoardImagePictureRect,
-    ::testing::Values(PictureRectCase{"TopLeft", 100, 80, 60, 40, false, false, QRect(0, 0, 60, 40)},
-                      PictureRectCase{"Centred", 100, 80, 60, 40, false, true, QRect(20, 20, 60, 40)},
-                      PictureRectCase{"CentredOnePixelWider", 100, 80, 101, 40, false, true, QRect(0, 20, 101, 40)},
-                      PictureRectCase{"CentredThreePixelsWider", 100, 80, 103, 83, false, true, QRect(-1, -1, 103, 83)},
-                      PictureRectCase{"Stretched", 100, 80, 60, 40, true, false, QRect(0, 0, 100, 80)},
-                      PictureRectCase{"StretchWinsOverCenter", 100, 80, 60, 40, true, true, QRect(0, 0, 100, 80)}),
+    ::testing::Values(
+        PictureRectCase{"TopLeft", 100, 80, 60, 40, false, false, QRect(0, 0, 60, 40)},
+        PictureRectCase{"Centred", 100, 80, 60, 40, false, true, QRect(20, 20, 60, 40)},
+        PictureRectCase{"CentredOnePixelWider", 100, 80, 101, 40, false, true,
+                        QRect(0, 20, 101, 40)},
+        PictureRectCase{"CentredThreePixelsWider", 100, 80, 103, 83, false, true,
+                        QRect(-1, -1, 103, 83)},
+        PictureRectCase{"Stretched", 100, 80, 60, 40, true, false, QRect(0, 0, 100, 80)},
+        PictureRectCase{"StretchWinsOverCenter", 100, 80, 60, 40, true, true,
+                        QRect(0, 0, 100, 80)}),
     [](const ::testing::TestParamInfo<PictureRectCase>& info) { return info.param.Name; });
 
 TEST_F(BoardImageTest, PictureGivesSizeAndRatioAndKeepsPosition) {
@@ -133,7 +137,8 @@ struct OpacityCase {
     bool Opaque;
 };
 
-class BoardImageOpacity : public BoardImageTest, public ::testing::WithParamInterface<OpacityCase> {};
+class BoardImageOpacity : public BoardImageTest,
+                          public ::testing::WithParamInterface<OpacityCase> {};
 
 TEST_P(BoardImageOpacity, OpaqueOnlyWhenAnOpaquePictureCoversIt) {
     const OpacityCase& c = GetParam();
@@ -243,7 +248,8 @@ struct AutoSizeCase {
     int Width, Height;
 };
 
-class BoardImageCanAutoSize : public BoardImageTest, public ::testing::WithParamInterface<AutoSizeCase> {};
+class BoardImageCanAutoSize : public BoardImageTest,
+                              public ::testing::WithParamInterface<AutoSizeCase> {};
 
 TEST_P(BoardImageCanAutoSize, FollowsThePictureAlongFreeSides) {
     GivePicture(30, 20);
@@ -255,12 +261,13 @@ TEST_P(BoardImageCanAutoSize, FollowsThePictureAlongFreeSides) {
     EXPECT_EQ(height, GetParam().Height);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, BoardImageCanAutoSize,
-                         ::testing::Values(AutoSizeCase{"None", alNone, 30, 20}, AutoSizeCase{"Top", alTop, 7, 20},
-                                           AutoSizeCase{"Bottom", alBottom, 7, 20},
-                                           AutoSizeCase{"Left", alLeft, 30, 9}, AutoSizeCase{"Right", alRight, 30, 9},
-                                           AutoSizeCase{"Client", alClient, 7, 9}),
-                         [](const ::testing::TestParamInfo<AutoSizeCase>& info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(
+    Table, BoardImageCanAutoSize,
+    ::testing::Values(AutoSizeCase{"None", alNone, 30, 20}, AutoSizeCase{"Top", alTop, 7, 20},
+                      AutoSizeCase{"Bottom", alBottom, 7, 20}, AutoSizeCase{"Left", alLeft, 30, 9},
+                      AutoSizeCase{"Right", alRight, 30, 9},
+                      AutoSizeCase{"Client", alClient, 7, 9}),
+    [](const ::testing::TestParamInfo<AutoSizeCase>& info) { return info.param.Name; });
 
 namespace {
 // Records the operations the board image drives on its First highlight.
@@ -269,8 +276,13 @@ public:
     using TBoardHighlight::TBoardHighlight;
     QStringList Calls;
     void WndProc(TMessage& Message) override {
-        const char* what = Message.Msg == CM_MOUSEENTER ? "enter" : Message.Msg == CM_MOUSELEAVE ? "leave" : "other";
-        Calls.append(QStringLiteral("%1 %2 %3").arg(QLatin1String(what)).arg(Message.WParam).arg(Message.LParam));
+        const char* what = Message.Msg == CM_MOUSEENTER   ? "enter"
+                           : Message.Msg == CM_MOUSELEAVE ? "leave"
+                                                          : "other";
+        Calls.append(QStringLiteral("%1 %2 %3")
+                         .arg(QLatin1String(what))
+                         .arg(Message.WParam)
+                         .arg(Message.LParam));
         TBoardHighlight::WndProc(Message);
     }
     void Click() override {

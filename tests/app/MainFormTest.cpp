@@ -38,7 +38,8 @@ TEST(MainForm, IsBuiltFromItsStoredLayout) {
     ASSERT_NE(form->MainMenu1, nullptr);
     EXPECT_EQ(Captions(form->MainMenu1->Items()), QStringList({"&File", "&Help"}));
     EXPECT_EQ(Captions(form->File1), QStringList({"&Exit"}));
-    EXPECT_EQ(Captions(form->Help1), QStringList({"H&ow to use this program", "&Technical Support"}));
+    EXPECT_EQ(Captions(form->Help1),
+              QStringList({"H&ow to use this program", "&Technical Support"}));
     EXPECT_EQ(form->Exit2->Parent(), form->File1);
     EXPECT_EQ(form->Howtousethisprogram1->Parent(), form->Help1);
     EXPECT_EQ(form->TechnicalSupport1->Parent(), form->Help1);

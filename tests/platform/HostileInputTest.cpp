@@ -41,8 +41,9 @@ QByteArray Mutate(QByteArray data, std::mt19937& random, int structuralEnd) {
             data.truncate(pos);
             break;
         default: { // a word the reader knows, in the wrong place
-            static const char* const words[] = {" end ", "object X: TBoardImage\n", " = ", "{", "}",
-                                                "'", "[", "(", "\xFF\xD8", "\xFF\xC2"};
+            static const char* const words[] = {
+                " end ",   "object X: TBoardImage\n", " = ", "{", "}", "'", "[", "(", "\xFF\xD8",
+                "\xFF\xC2"};
             data.insert(pos, words[pick(10)]);
             break;
         }
@@ -79,8 +80,9 @@ TEST(HostileInput, DamagedPhotographsAreDecodedOrRefused) {
     for (int i = 0; i < kJpegVariants; ++i) {
         const QByteArray damaged = Mutate(original, random, 1024);
         try {
-            const QImage image = JpegDecoder::Decode(reinterpret_cast<const unsigned char*>(damaged.constData()),
-                                                     static_cast<std::size_t>(damaged.size()));
+            const QImage image =
+                JpegDecoder::Decode(reinterpret_cast<const unsigned char*>(damaged.constData()),
+                                    static_cast<std::size_t>(damaged.size()));
             EXPECT_FALSE(image.isNull());
         } catch (const EInvalidGraphic&) {
             ++refused;

@@ -1,5 +1,5 @@
-#include "Exception.h"
 #include "JpegDecoder.h"
+#include "Exception.h"
 #include "TJPEGImage.h"
 #include "TestSupport.h"
 
@@ -70,11 +70,14 @@ INSTANTIATE_TEST_SUITE_P(
     Table, JpegDecoderErrors,
     ::testing::Values(
         BadJpegCase{"Empty", [](const QByteArray&) { return QByteArray(); }, "empty"},
-        BadJpegCase{"NotAJpeg", [](const QByteArray&) { return QByteArray("GIF89a not a jpeg at all"); },
+        BadJpegCase{"NotAJpeg",
+                    [](const QByteArray&) { return QByteArray("GIF89a not a jpeg at all"); },
                     "not valid"},
         BadJpegCase{"HeaderOnly", [](const QByteArray& j) { return j.left(200); }, "not valid"},
-        BadJpegCase{"TruncatedHalfway", [](const QByteArray& j) { return j.left(j.size() / 2); }, "not valid"},
-        BadJpegCase{"MissingEndMarker", [](const QByteArray& j) { return j.left(j.size() - 2); }, "not valid"},
+        BadJpegCase{"TruncatedHalfway", [](const QByteArray& j) { return j.left(j.size() / 2); },
+                    "not valid"},
+        BadJpegCase{"MissingEndMarker", [](const QByteArray& j) { return j.left(j.size() - 2); },
+                    "not valid"},
         BadJpegCase{"ScanDataOverwritten",
                     [](const QByteArray& j) {
                         QByteArray d = j;
@@ -84,11 +87,14 @@ INSTANTIATE_TEST_SUITE_P(
                         return d;
                     },
                     "not valid"},
-        BadJpegCase{"AbsurdDimensions", [](const QByteArray& j) { return WithDimensions(j, 65000, 65000); },
+        BadJpegCase{"AbsurdDimensions",
+                    [](const QByteArray& j) { return WithDimensions(j, 65000, 65000); },
                     "too large"},
-        BadJpegCase{"TooManyPixels", [](const QByteArray& j) { return WithDimensions(j, 16000, 16000); },
+        BadJpegCase{"TooManyPixels",
+                    [](const QByteArray& j) { return WithDimensions(j, 16000, 16000); },
                     "too large"},
-        BadJpegCase{"ZeroWidth", [](const QByteArray& j) { return WithDimensions(j, 0, 484); }, "not valid"}),
+        BadJpegCase{"ZeroWidth", [](const QByteArray& j) { return WithDimensions(j, 0, 484); },
+                    "not valid"}),
     [](const ::testing::TestParamInfo<BadJpegCase>& info) { return info.param.Name; });
 
 TEST(TJPEGImage, ReadsStoredDataAndKeepsItsSizeOnCopy) {

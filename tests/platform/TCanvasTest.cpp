@@ -1,5 +1,5 @@
-#include "TBitmap.h"
 #include "TCanvas.h"
+#include "TBitmap.h"
 
 #include <gtest/gtest.h>
 
@@ -50,10 +50,12 @@ TEST_F(CanvasTest, ClearPenDrawsNoOutlineAndClearBrushNoFill) {
 TEST_F(CanvasTest, SmallCircleIsSymmetricWithCutCorners) {
     Canvas().Pen.Style = psClear;
     Canvas().Ellipse(7, 6, 11, 10); // radius 2 around (9, 8)
-    for (const auto& [x, y] : {std::pair{9, 8}, {8, 6}, {9, 6}, {7, 7}, {10, 7}, {7, 8}, {10, 8}, {8, 9}, {9, 9}}) {
+    for (const auto& [x, y] :
+         {std::pair{9, 8}, {8, 6}, {9, 6}, {7, 7}, {10, 7}, {7, 8}, {10, 8}, {8, 9}, {9, 9}}) {
         EXPECT_EQ(At(x, y), clYellow) << x << "," << y;
     }
-    for (const auto& [x, y] : {std::pair{7, 6}, {10, 6}, {7, 9}, {10, 9}, {11, 8}, {6, 8}, {9, 10}, {9, 5}}) {
+    for (const auto& [x, y] :
+         {std::pair{7, 6}, {10, 6}, {7, 9}, {10, 9}, {11, 8}, {6, 8}, {9, 10}, {9, 5}}) {
         EXPECT_EQ(At(x, y), kBackground) << x << "," << y;
     }
 }

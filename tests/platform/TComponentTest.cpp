@@ -1,5 +1,5 @@
-#include "Exception.h"
 #include "TComponent.h"
+#include "Exception.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 #include "TestSupport.h"
 
 #include <QEventLoop>
-#include <QWidget>
 #include <QTimer>
+#include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -141,10 +141,11 @@ TEST_P(ControlAnchors, ChildFollowsItsAnchoredSides) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ControlAnchors,
-    ::testing::Values(AnchorCase{"LeftTop", TAnchors(akLeft) | akTop, QRect(10, 10, 50, 20)},
-                      AnchorCase{"AllFour", TAnchors(akLeft) | akTop | akRight | akBottom, QRect(10, 10, 90, 50)},
-                      AnchorCase{"RightBottom", TAnchors(akRight) | akBottom, QRect(50, 40, 50, 20)},
-                      AnchorCase{"LeftRightTop", TAnchors(akLeft) | akRight | akTop, QRect(10, 10, 90, 20)}),
+    ::testing::Values(
+        AnchorCase{"LeftTop", TAnchors(akLeft) | akTop, QRect(10, 10, 50, 20)},
+        AnchorCase{"AllFour", TAnchors(akLeft) | akTop | akRight | akBottom, QRect(10, 10, 90, 50)},
+        AnchorCase{"RightBottom", TAnchors(akRight) | akBottom, QRect(50, 40, 50, 20)},
+        AnchorCase{"LeftRightTop", TAnchors(akLeft) | akRight | akTop, QRect(10, 10, 90, 20)}),
     [](const ::testing::TestParamInfo<AnchorCase>& info) { return info.param.Name; });
 
 TEST_F(ControlTest, AlignedChildrenShareTheClientArea) {

@@ -1,6 +1,6 @@
+#include "TForm.h"
 #include "Exception.h"
 #include "TApplication.h"
-#include "TForm.h"
 #include "TScreen.h"
 #include "TestSupport.h"
 
@@ -67,7 +67,9 @@ INSTANTIATE_TEST_SUITE_P(Table, FormFrame,
                                            FrameCase{"ToolWindow", bsToolWindow, false, 6, 22},
                                            FrameCase{"SizeToolWin", bsSizeToolWin, false, 8, 24},
                                            FrameCase{"None", bsNone, false, 0, 0}),
-                         [](const ::testing::TestParamInfo<FrameCase>& info) { return info.param.Name; });
+                         [](const ::testing::TestParamInfo<FrameCase>& info) {
+                             return info.param.Name;
+                         });
 
 TEST(TForm, ClientWidgetHasTheClientSize) {
     TForm form(nullptr);

@@ -29,6 +29,7 @@ public:
 private:
     void Record(const QString& What, TObject* Sender) {
         const auto* component = qobject_cast<TComponent*>(Sender);
-        Calls.append(What + u':' + (component != nullptr ? component->Name() : QStringLiteral("?")));
+        Calls.append(What + u':' +
+                     (component != nullptr ? component->Name() : QStringLiteral("?")));
     }
 };

@@ -11,7 +11,9 @@ QByteArray ReadFileBytes(const QString& Path) {
     return file.readAll();
 }
 
-QByteArray BoardJpeg() { return ReadFileBytes(QStringLiteral(BOARD_JPEG_PATH)); }
+QByteArray BoardJpeg() {
+    return ReadFileBytes(QStringLiteral(BOARD_JPEG_PATH));
+}
 
 std::string ErrorOf(const std::function<void()>& Call) {
     try {
