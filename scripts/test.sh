@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the unit tests with AddressSanitizer and
+# UndefinedBehaviorSanitizer (build-asan/), builds everything else (build/), and runs every
+# test in one ctest run: unit tests, the sanitizer build's unit tests and the real-window
+# tests on a virtual display.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+ASAN_DIR=$SETTINGS_ROOT/build-asan
+BUILD_DIR=$SETTINGS_ROOT/build
+
+build_sanitized_unit_tests() {
+  configure_tree "$ASAN_DIR" -DSETTINGS_SANITIZE=ON -DSETTINGS_BUILD_BENCH=OFF
+  build_tree "$ASAN_DIR" unit_tests
+}
+
+build_everything() {
+  configure_tree "$BUILD_DIR" -DSETTINGS_E2E_TESTS=ON \
+    -DSETTINGS_SANITIZER_TEST_EXE="$ASAN_DIR/tests/unit_tests"
+  build_tree "$BUILD_DIR"
+}
+
+main() {
+  install_packages
+  build_sanitized_unit_tests
+  build_everything
+  cd "$BUILD_DIR"
+  ctest --output-on-failure -j2
+}
+
+main "$@"
