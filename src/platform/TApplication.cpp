@@ -98,11 +98,29 @@ void ReportLater(TObject* Sender, const std::exception& E) {
     });
 }
 
-void TApplication::FormPainted(const TForm* Form, bool Maximized) {
-    if (!OnFirstPaint || Form != FMainForm || !Maximized) {
+void TApplication::ControlPainted(const TWinControl* Control, bool Complete) {
+    if (!OnFirstPaint || FMainForm == nullptr || Control->ParentForm() != FMainForm ||
+        FMainForm->WindowState() != wsMaximized) {
         return;
     }
-    // Runs after the paint pass in progress, which also paints the form's children.
-    QTimer::singleShot(0, this, [hook = std::move(OnFirstPaint)] { hook(); });
-    OnFirstPaint = nullptr;
+    if (!Complete) {
+        FPaintIncomplete = true;
+    }
+    if (FFirstPaintCheckPending) {
+        return;
+    }
+    FFirstPaintCheckPending = true;
+    // Runs once the paint pass in progress is over.
+    QTimer::singleShot(0, this, [this] {
+        FFirstPaintCheckPending = false;
+        if (FPaintIncomplete) {
+            FPaintIncomplete = false;
+            return;
+        }
+        if (OnFirstPaint) {
+            const std::function<void()> hook = std::move(OnFirstPaint);
+            OnFirstPaint = nullptr;
+            hook();
+        }
+    });
 }

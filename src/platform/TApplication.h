@@ -10,6 +10,7 @@
 
 class QApplication;
 class TForm;
+class TWinControl;
 
 using TExceptionEvent = std::function<void(TObject* Sender, const std::exception& E)>;
 
@@ -49,11 +50,12 @@ public:
     TIdleEvent OnIdle;
     TExceptionEvent OnException;
 
-    // Benchmark builds set this: it runs once, after the maximised main form's first paint
-    // has reached the screen.
+    // Benchmark builds set this: it runs once, after the first paint of the maximised main
+    // form in which no control had to be painted again.
     std::function<void()> OnFirstPaint;
-    // Platform back end: a form's window has painted.
-    void FormPainted(const TForm* Form, bool Maximized);
+    // Platform back end: a windowed control has painted; Complete is false when it has to be
+    // painted again.
+    void ControlPainted(const TWinControl* Control, bool Complete);
 
 private:
     void Idle();
@@ -64,6 +66,8 @@ private:
     bool FTerminated = false;
     bool FShowingException = false;
     bool FInIdle = false;
+    bool FFirstPaintCheckPending = false;
+    bool FPaintIncomplete = false;
 };
 
 extern TApplication* Application;

@@ -59,9 +59,3 @@ void TFormWindow::changeEvent(QEvent* Event) {
     QWidget::changeEvent(Event);
 }
 
-void TFormWindow::paintEvent(QPaintEvent* Event) {
-    QWidget::paintEvent(Event);
-    if (Application != nullptr) {
-        Application->FormPainted(FForm, isMaximized());
-    }
-}

@@ -25,7 +25,6 @@ protected:
     void moveEvent(QMoveEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
     void changeEvent(QEvent* Event) override;
-    void paintEvent(QPaintEvent* Event) override;
 
 private:
     TForm* FForm;

@@ -12,9 +12,21 @@ TWidgetHost::TWidgetHost(TWinControl* Control) : FControl(Control) {
 }
 
 void TWidgetHost::paintEvent(QPaintEvent* Event) {
-    QPainter painter(this);
-    // An error box must not open inside a paint; the error is reported once painting is done.
-    GuardedDeferred(FControl, [&] { FControl->PaintHandler(painter, Event->region()); });
+    const QRect before = geometry();
+    {
+        QPainter painter(this);
+        // An error box must not open inside a paint; the error is reported once painting is done.
+        GuardedDeferred(FControl, [&] { FControl->PaintHandler(painter, Event->region()); });
+    }
+    // A control may move itself while painting (the board image centres itself). Qt has
+    // already placed this paint at the old position, so both places are painted again.
+    const bool moved = geometry() != before;
+    if (moved && parentWidget() != nullptr) {
+        parentWidget()->update(before.united(geometry()));
+    }
+    if (Application != nullptr) {
+        Application->ControlPainted(FControl, !moved);
+    }
 }
 
 namespace {
