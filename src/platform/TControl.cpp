@@ -90,10 +90,8 @@ void TControl::SetAutoSize(bool Value) {
 }
 
 TPoint TControl::ClientToScreen(const TPoint& Point) const {
-    if (FParent == nullptr) {
-        return Point + TPoint(FLeft, FTop);
-    }
-    return FParent->ClientToScreen(Point + TPoint(FLeft, FTop));
+    const TPoint inParent = Point + TPoint(FLeft, FTop);
+    return FParent != nullptr ? FParent->ClientToScreen(inParent) : inParent;
 }
 
 TPoint TControl::ScreenToClient(const TPoint& Point) const {

@@ -45,7 +45,7 @@ public:
     virtual int ClientHeight() const { return FHeight; }
     TRect ClientRect() const { return TRect(0, 0, ClientWidth(), ClientHeight()); }
     // Client coordinates of this control to screen coordinates and back.
-    TPoint ClientToScreen(const TPoint& Point) const;
+    virtual TPoint ClientToScreen(const TPoint& Point) const;
     TPoint ScreenToClient(const TPoint& Point) const;
 
     bool Visible() const { return FVisible; }

@@ -58,4 +58,3 @@ void TFormWindow::changeEvent(QEvent* Event) {
     }
     QWidget::changeEvent(Event);
 }
-

@@ -227,6 +227,10 @@ void TWinControl::VisibleChanged() {
     FWidget->setVisible(Visible());
 }
 
+TPoint TWinControl::ClientToScreen(const TPoint& Point) const {
+    return FWidget->mapToGlobal(Point);
+}
+
 bool TWinControl::Showing() const {
     return FWidget->isVisible();
 }

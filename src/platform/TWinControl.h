@@ -35,6 +35,7 @@ public:
     bool TabStop() const { return FTabStop; }
     void SetTabStop(bool Value) { FTabStop = Value; }
 
+    TPoint ClientToScreen(const TPoint& Point) const override;
     void SetFocus();
     bool Focused() const;
     bool Showing() const override;

@@ -1,8 +1,11 @@
 #include "TApplication.h"
+#include "TJPEGImage.h"
 #include "TScreen.h"
 #include "TestSupport.h"
 #include "template.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
@@ -76,5 +79,25 @@ TEST(MainForm, ShowsMaximisedWithThePhotographCentredOnItsOuterSize) {
     EXPECT_EQ(form->BoardImage1->FLayoutTop, 98);
     EXPECT_EQ(form->BoardImage1->Left(), Div(form->Width() - 600, 2));
     EXPECT_EQ(form->BoardImage1->Top(), Div(form->Height() - 484, 2));
+    form->Hide();
+}
+
+TEST(MainForm, ScreenShowsThePhotographWhereItCentredItself) {
+    auto form = std::make_unique<TMainForm>(nullptr);
+    form->Show();
+    ProcessEvents();
+    const TBoardImage* board = form->BoardImage1;
+    const QImage photo = static_cast<TJPEGImage*>(board->Picture()->Graphic())->Image();
+    const QPoint origin = board->ClientToScreen(QPoint(0, 0));
+    const auto screenShot = [] {
+        return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    };
+    // Painting settles within a few passes; a photograph left at its layout place never does.
+    WaitUntil(
+        [&] { return screenShot().pixel(origin + QPoint(599, 483)) == photo.pixel(599, 483); });
+    const QImage screen = screenShot();
+    for (const QPoint p : {QPoint(0, 0), QPoint(300, 242), QPoint(599, 483), QPoint(450, 100)}) {
+        EXPECT_EQ(screen.pixel(origin + p), photo.pixel(p)) << p.x() << "," << p.y();
+    }
     form->Hide();
 }

@@ -15,3 +15,5 @@ QByteArray BoardJpeg();
 std::string ErrorOf(const std::function<void()>& Call);
 // Lets Qt deliver pending events (paints, posted messages) for a moment.
 void ProcessEvents();
+// Delivers events until Condition holds or TimeoutMs has passed; returns the condition.
+bool WaitUntil(const std::function<bool()>& Condition, int TimeoutMs = 3000);
