@@ -166,34 +166,51 @@ LayoutLexer::Token LayoutLexer::ReadNumber() {
     return token;
 }
 
+namespace {
+int HexValue(char16_t c) {
+    if (c >= u'0' && c <= u'9') {
+        return c - u'0';
+    }
+    if (c >= u'A' && c <= u'F') {
+        return c - u'A' + 10;
+    }
+    if (c >= u'a' && c <= u'f') {
+        return c - u'a' + 10;
+    }
+    return -1;
+}
+} // namespace
+
+// Decodes in one pass: the photograph makes this the bulk of a layout.
 LayoutLexer::Token LayoutLexer::ReadBinary() {
     Token token;
     token.Kind = TokenKind::Binary;
     token.Line = FLine;
-    ++FPos;
-    QByteArray hex;
-    while (true) {
-        if (FPos >= FText.size()) {
-            Fail(QStringLiteral("Unterminated binary data"));
-        }
-        const QChar c = FText[FPos++];
-        if (c == u'}') {
-            break;
-        }
-        if (c == u'\n') {
-            ++FLine;
-        }
-        if (c.isSpace()) {
-            continue;
-        }
-        if (!isxdigit(c.toLatin1())) {
-            Fail(QStringLiteral("Bad character '%1' in binary data").arg(c));
-        }
-        hex.append(c.toLatin1());
+    const qsizetype end = FText.indexOf(u'}', ++FPos);
+    if (end < 0) {
+        Fail(QStringLiteral("Unterminated binary data"));
     }
-    if (hex.size() % 2 != 0) {
+    token.Binary.reserve((end - FPos) / 2);
+    int high = -1;
+    for (; FPos < end; ++FPos) {
+        const char16_t c = FText[FPos].unicode();
+        const int value = HexValue(c);
+        if (value < 0) {
+            if (c == u'\n') {
+                ++FLine;
+            } else if (!QChar(c).isSpace()) {
+                Fail(QStringLiteral("Bad character '%1' in binary data").arg(QChar(c)));
+            }
+        } else if (high < 0) {
+            high = value;
+        } else {
+            token.Binary.append(static_cast<char>((high << 4) | value));
+            high = -1;
+        }
+    }
+    ++FPos;
+    if (high >= 0) {
         Fail(QStringLiteral("Binary data has an odd number of hex digits"));
     }
-    token.Binary = QByteArray::fromHex(hex);
     return token;
 }
