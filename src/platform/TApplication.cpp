@@ -103,24 +103,24 @@ void TApplication::ControlPainted(const TWinControl* Control, bool Complete) {
         FMainForm->WindowState() != wsMaximized) {
         return;
     }
-    if (!Complete) {
-        FPaintIncomplete = true;
+    if (Complete) {
+        FPaintPending.erase(Control);
+    } else {
+        FPaintPending.insert(Control);
     }
     if (FFirstPaintCheckPending) {
         return;
     }
     FFirstPaintCheckPending = true;
-    // Runs once the paint pass in progress is over.
+    // Runs once the paint pass in progress is over; a control still waiting for its repaint
+    // schedules another check when that repaint comes.
     QTimer::singleShot(0, this, [this] {
         FFirstPaintCheckPending = false;
-        if (FPaintIncomplete) {
-            FPaintIncomplete = false;
+        if (!FPaintPending.empty() || !OnFirstPaint) {
             return;
         }
-        if (OnFirstPaint) {
-            const std::function<void()> hook = std::move(OnFirstPaint);
-            OnFirstPaint = nullptr;
-            hook();
-        }
+        const std::function<void()> hook = std::move(OnFirstPaint);
+        OnFirstPaint = nullptr;
+        hook();
     });
 }

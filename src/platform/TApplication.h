@@ -7,6 +7,7 @@
 #include <QString>
 #include <exception>
 #include <memory>
+#include <set>
 
 class QApplication;
 class TForm;
@@ -67,7 +68,8 @@ private:
     bool FShowingException = false;
     bool FInIdle = false;
     bool FFirstPaintCheckPending = false;
-    bool FPaintIncomplete = false;
+    // Controls of the main form whose last paint has to be done again.
+    std::set<const TWinControl*> FPaintPending;
 };
 
 extern TApplication* Application;
