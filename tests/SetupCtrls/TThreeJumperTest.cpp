@@ -4,6 +4,7 @@
 #include "JumperTestForm.h"
 #include "TForm.h"
 #include "TRadioPanel.h"
+#include "TestSupport.h"
 
 #include <QPainter>
 #include <QWidget>

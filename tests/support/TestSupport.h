@@ -3,8 +3,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <concepts>
 #include <exception>
 #include <functional>
+#include <ostream>
 #include <string>
 
 // The bytes of a file under tests/data or anywhere else.
@@ -17,3 +19,12 @@ std::string ErrorOf(const std::function<void()>& Call);
 void ProcessEvents();
 // Delivers events until Condition holds or TimeoutMs has passed; returns the condition.
 bool WaitUntil(const std::function<bool()>& Condition, int TimeoutMs = 3000);
+
+// Table cases print as their names in test output.
+template <class T>
+requires requires(const T& Case) {
+    { Case.Name } -> std::convertible_to<const char*>;
+}
+void PrintTo(const T& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
