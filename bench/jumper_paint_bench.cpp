@@ -2,6 +2,7 @@
 // the target in one block. The jumper's two bitmaps are made once and only resized, so every
 // iteration after the first measures the steady state.
 
+#include "BackendProbe.h"
 #include "TApplication.h"
 #include "TThreeJumper.h"
 
@@ -21,7 +22,7 @@ void PaintRepeatedly(benchmark::State& state, TOrientationType Orientation, int 
     QImage target(Width, Height, QImage::Format_RGB32);
     QPainter painter(&target);
     for (auto _ : state) {
-        jumper.PaintOn(painter);
+        BackendProbe::PaintOn(jumper, painter);
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations());

@@ -4,6 +4,8 @@
 #include "SystemCalls.h"
 #include "TForm.h"
 
+#include <QScopedValueRollback>
+
 TBoardImage::TBoardImage(TComponent* AOwner)
     : TCustomPanel(AOwner), FPicture(std::make_unique<TPicture>()) {
     SetBounds(Left(), Top(), 105, 105);
@@ -66,9 +68,9 @@ TRect TBoardImage::PictureRect() const {
     const int pw = FPicture->Width();
     const int ph = FPicture->Height();
     if (FCenter) {
-        return TRect(Div(Width() - pw, 2), Div(Height() - ph, 2), pw, ph);
+        return Bounds(Div(Width() - pw, 2), Div(Height() - ph, 2), pw, ph);
     }
-    return TRect(0, 0, pw, ph);
+    return Bounds(0, 0, pw, ph);
 }
 
 HPALETTE TBoardImage::GetPalette() const {
@@ -97,13 +99,7 @@ void TBoardImage::Paint() {
         SetLeft(Div(Parent()->Width() - Width(), 2));
         SetTop(Div(Parent()->Height() - Height(), 2));
     }
-    const bool wasInPaint = FInPaint;
-    FInPaint = true;
-    struct Restore {
-        bool& Flag;
-        bool Value;
-        ~Restore() { Flag = Value; }
-    } restore{FInPaint, wasInPaint};
+    const QScopedValueRollback inPaint(FInPaint, true);
     Canvas()->StretchDraw(PictureRect(), FPicture->Graphic());
 }
 
@@ -143,7 +139,7 @@ bool TBoardImage::RequestPaletteRealize() {
         graphic->SetPaletteModified(false);
         return false;
     }
-    TForm* form = ParentForm();
+    TForm* form = GetParentForm(this);
     if (form == nullptr || !form->Active() || !form->Showing()) {
         return false;
     }

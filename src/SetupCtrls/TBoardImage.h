@@ -53,8 +53,8 @@ public:
     void SetTransparent(bool Value);
 
     // The control's Left and Top at its first paint, before any centring.
-    int FLayoutLeft = 0;
-    int FLayoutTop = 0;
+    int LayoutLeft() const { return FLayoutLeft; }
+    int LayoutTop() const { return FLayoutTop; }
 
     TRect PictureRect() const;
     HPALETTE GetPalette() const;
@@ -73,6 +73,8 @@ private:
     bool RequestPaletteRealize();
     void ShowFirst(TMessage& Message);
 
+    int FLayoutLeft = 0;
+    int FLayoutTop = 0;
     TBoardHighlight* FFirst = nullptr;
     TMainMenu* FMenu = nullptr;
     bool FCenterOnForm = true;

@@ -71,9 +71,11 @@ public:
     void SetOnDeactivate(TNotifyEvent Value) { OnDeactivate = std::move(Value); }
 
     // Set by the popup once it has adopted the panel.
-    bool FInPopup = false;
+    bool InPopup() const { return FInPopup; }
+    void SetInPopup(bool Value) { FInPopup = Value; }
 
 private:
+    bool FInPopup = false;
     bool FRadioEnabled = false;
     std::unique_ptr<TStrings> FLines;
     int FMemoHeight = 58;

@@ -8,7 +8,7 @@
 #include "TPicture.h"
 #include "template.h"
 
-int RunSettings(std::function<void()> OnFirstPaint) {
+int RunSettings(const std::function<void()>& BeforeRun) {
     // The JPEG graphic must be known before the layout that holds the photograph is read.
     TPicture::RegisterFileFormat<TJPEGImage>();
     RegisterPlatformClasses();
@@ -16,13 +16,15 @@ int RunSettings(std::function<void()> OnFirstPaint) {
 
     TApplication application;
     Application->Initialize();
-    Application->OnFirstPaint = std::move(OnFirstPaint);
     try {
         Application->CreateForm(MainForm);
     } catch (const std::exception& e) {
         // The layout is part of the program; without it there is no window to go on with.
         Application->ShowException(e);
         return 1;
+    }
+    if (BeforeRun) {
+        BeforeRun();
     }
     return Application->Run();
 }

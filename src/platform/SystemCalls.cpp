@@ -1,20 +1,25 @@
 #include "SystemCalls.h"
 
-#include "TApplication.h"
+#include "ExceptionBoundary.h"
 #include "TCanvas.h"
 #include "TControl.h"
+#include "qt/QtApplication.h"
+#include "qt/QtHiddenWindow.h"
 
 #include <QCursor>
 #include <QPointer>
-#include <QTimer>
 
 void PostMessage(TControl* Target, unsigned Msg, std::intptr_t WParam, std::intptr_t LParam) {
     QPointer<TControl> target(Target);
-    QTimer::singleShot(0, Target, [target, Msg, WParam, LParam] {
+    QtApplication::QueueCall(Target, [target, Msg, WParam, LParam] {
         if (target) {
             Guarded(target.data(), [&] { target->Perform(Msg, WParam, LParam); });
         }
     });
+}
+
+void QueueCall(QObject* Context, std::function<void()> Call) {
+    QtApplication::QueueCall(Context, std::move(Call));
 }
 
 bool GetCursorPos(TPoint* Point) {
@@ -26,15 +31,41 @@ bool GetCursorPos(TPoint* Point) {
 }
 
 bool PtInRect(const TRect& Rect, const TPoint& Point) {
-    return Rect.contains(Point);
+    return Rect.Contains(Point);
 }
 
 bool BitBlt(TCanvas& Dest, int X, int Y, int Width, int Height, const TCanvas& Source, int SourceX,
             int SourceY) {
-    if (Source.Image() == nullptr) {
+    const QImage* image = Source.ReadableImage();
+    if (image == nullptr) {
         return false;
     }
-    Dest.CopyImage(TRect(X, Y, Width, Height), *Source.Image(),
-                   TRect(SourceX, SourceY, Width, Height));
+    const TPoint from = TPoint(SourceX, SourceY) + Source.ReadableOrigin();
+    Dest.CopyImage(Bounds(X, Y, Width, Height), *image, Bounds(from.x(), from.y(), Width, Height));
     return true;
+}
+
+HWND AllocateHWnd(TWndMethod Method) {
+    return new QtHiddenWindow(std::move(Method));
+}
+
+void DeallocateHWnd(HWND Wnd) {
+    delete Wnd;
+}
+
+std::uintptr_t SetTimer(HWND Wnd, std::uintptr_t IDEvent, unsigned Elapse) {
+    return Wnd != nullptr ? Wnd->StartTimer(IDEvent, Elapse) : 0;
+}
+
+bool KillTimer(HWND Wnd, std::uintptr_t IDEvent) {
+    return Wnd != nullptr && Wnd->StopTimer(IDEvent);
+}
+
+std::intptr_t DefWindowProc(HWND /*Wnd*/, unsigned /*Msg*/, std::intptr_t /*WParam*/,
+                            std::intptr_t /*LParam*/) {
+    return 0;
+}
+
+void SetTimerCapacityForTesting(int Capacity) {
+    QtHiddenWindow::SetCapacity(Capacity);
 }

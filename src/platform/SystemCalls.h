@@ -3,12 +3,23 @@
 
 #include "Types.h"
 
+#include <functional>
+
+class QObject;
+class QtHiddenWindow;
 class TControl;
 class TCanvas;
+
+// A hidden window of the program's own: it receives messages (timer messages) in its method.
+using HWND = QtHiddenWindow*;
+using TWndMethod = std::function<void(TMessage& Message)>;
 
 // Queues a message for the control; it is performed later from the message loop, and
 // dropped if the control is gone by then.
 void PostMessage(TControl* Target, unsigned Msg, std::intptr_t WParam, std::intptr_t LParam);
+// Runs Call from the message loop once the current event is over; dropped if Context (when
+// given) has gone by then.
+void QueueCall(QObject* Context, std::function<void()> Call);
 // The mouse position in screen coordinates.
 bool GetCursorPos(TPoint* Point);
 // Whether the point lies in the rectangle (right and bottom edges excluded).
@@ -16,3 +27,15 @@ bool PtInRect(const TRect& Rect, const TPoint& Point);
 // Copies Width x Height pixels from Source at (SourceX, SourceY) to Dest at (X, Y).
 bool BitBlt(TCanvas& Dest, int X, int Y, int Width, int Height, const TCanvas& Source, int SourceX,
             int SourceY);
+
+HWND AllocateHWnd(TWndMethod Method);
+void DeallocateHWnd(HWND Wnd);
+// Starts (or restarts) timer IDEvent of Wnd: every Elapse milliseconds Wnd's method gets
+// WM_TIMER with WParam IDEvent, on the user-interface thread. Returns IDEvent, or 0 when no
+// timer is available.
+std::uintptr_t SetTimer(HWND Wnd, std::uintptr_t IDEvent, unsigned Elapse);
+bool KillTimer(HWND Wnd, std::uintptr_t IDEvent);
+// What a window does with a message it does not handle: nothing; the result is 0.
+std::intptr_t DefWindowProc(HWND Wnd, unsigned Msg, std::intptr_t WParam, std::intptr_t LParam);
+// Test seam: how many timers may run at once in all (negative: as many as the system gives).
+void SetTimerCapacityForTesting(int Capacity);

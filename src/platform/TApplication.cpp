@@ -2,27 +2,20 @@
 
 #include "Exception.h"
 #include "TForm.h"
+#include "qt/QtApplication.h"
 
-#include <QAbstractEventDispatcher>
-#include <QApplication>
-#include <QMessageBox>
-#include <QPointer>
-#include <QTimer>
+#include <QScopedValueRollback>
 
 TApplication* Application = nullptr;
 
 namespace {
-int gArgc = 1;
-char gProgramName[] = "Settings";
-char* gArgv[] = {gProgramName, nullptr};
+const QString kProgramName = QStringLiteral("Settings");
 } // namespace
 
-TApplication::TApplication() : TComponent(nullptr), FTitle(QString::fromLatin1(gProgramName)) {
-    FQtApp = std::make_unique<QApplication>(gArgc, gArgv);
-    QApplication::setQuitOnLastWindowClosed(false);
+TApplication::TApplication()
+    : TComponent(nullptr), FHandle(std::make_unique<QtApplication>(this, kProgramName)),
+      FTitle(kProgramName) {
     Application = this;
-    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
-                     this, [this] { Idle(); });
 }
 
 TApplication::~TApplication() {
@@ -38,34 +31,36 @@ int TApplication::Run() {
     if (FTerminated) {
         return 0;
     }
-    QApplication::exec();
+    FHandle->Exec();
     return 0;
 }
 
 void TApplication::Terminate() {
     FTerminated = true;
-    QCoreApplication::exit(0);
+    FHandle->Exit();
 }
 
 void TApplication::ProcessMessages() {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    FHandle->ProcessMessages();
 }
 
-void TApplication::Idle() {
+void TApplication::Idle(BackendKey) {
     if (!OnIdle || FInIdle) {
         return;
     }
-    FInIdle = true;
-    Guarded(this, [this] {
+    const QScopedValueRollback inIdle(FInIdle, true);
+    // A copy: the handler may clear or replace OnIdle while it runs.
+    const TIdleEvent handler = OnIdle;
+    Guarded(this, [&] {
         bool done = true;
-        OnIdle(this, done);
+        handler(this, done);
     });
-    FInIdle = false;
 }
 
 void TApplication::HandleException(TObject* Sender, const std::exception& E) {
     if (OnException) {
-        OnException(Sender, E);
+        const TExceptionEvent handler = OnException;
+        handler(Sender, E);
         return;
     }
     ShowException(E);
@@ -76,51 +71,11 @@ void TApplication::ShowException(const std::exception& E) {
     if (FShowingException) {
         return;
     }
-    FShowingException = true;
+    const QScopedValueRollback showing(FShowingException, true);
     const auto* ours = dynamic_cast<const Exception*>(&E);
     QString text = ours != nullptr ? ours->Message() : QString::fromLocal8Bit(E.what());
     if (!text.endsWith(u'.')) {
         text += u'.';
     }
-    QMessageBox box(QMessageBox::Critical, FTitle, text, QMessageBox::Ok);
-    box.exec();
-    FShowingException = false;
-}
-
-void ReportLater(TObject* Sender, const std::exception& E) {
-    const auto* ours = dynamic_cast<const Exception*>(&E);
-    const QString text = ours != nullptr ? ours->Message() : QString::fromLocal8Bit(E.what());
-    QPointer<TObject> sender(Sender);
-    QTimer::singleShot(0, [sender, text] {
-        if (Application != nullptr) {
-            Application->HandleException(sender.data(), Exception(text));
-        }
-    });
-}
-
-void TApplication::ControlPainted(const TWinControl* Control, bool Complete) {
-    if (!OnFirstPaint || FMainForm == nullptr || Control->ParentForm() != FMainForm ||
-        FMainForm->WindowState() != wsMaximized) {
-        return;
-    }
-    if (Complete) {
-        FPaintPending.erase(Control);
-    } else {
-        FPaintPending.insert(Control);
-    }
-    if (FFirstPaintCheckPending) {
-        return;
-    }
-    FFirstPaintCheckPending = true;
-    // Runs once the paint pass in progress is over; a control still waiting for its repaint
-    // schedules another check when that repaint comes.
-    QTimer::singleShot(0, this, [this] {
-        FFirstPaintCheckPending = false;
-        if (!FPaintPending.empty() || !OnFirstPaint) {
-            return;
-        }
-        const std::function<void()> hook = std::move(OnFirstPaint);
-        OnFirstPaint = nullptr;
-        hook();
-    });
+    FHandle->ShowErrorBox(FTitle, text);
 }

@@ -1,17 +1,17 @@
 #pragma once
-// The one application object: it owns the Qt application, runs the message loop, calls
-// OnIdle whenever the loop is about to wait, and reports exceptions that reach it.
+// The one application object: it runs the message loop (through its back end, QtApplication),
+// calls OnIdle whenever the loop is about to wait, and reports exceptions that reach it.
 
+#include "BackendKey.h"
+#include "ExceptionBoundary.h"
 #include "TComponent.h"
 
 #include <QString>
 #include <exception>
 #include <memory>
-#include <set>
 
-class QApplication;
+class QtApplication;
 class TForm;
-class TWinControl;
 
 using TExceptionEvent = std::function<void(TObject* Sender, const std::exception& E)>;
 
@@ -48,56 +48,20 @@ public:
     void HandleException(TObject* Sender, const std::exception& E);
     void ShowException(const std::exception& E);
 
+    // A handler may clear or replace OnIdle while it runs.
     TIdleEvent OnIdle;
     TExceptionEvent OnException;
 
-    // Benchmark builds set this: it runs once, after the first paint of the maximised main
-    // form in which no control had to be painted again.
-    std::function<void()> OnFirstPaint;
-    // Platform back end: a windowed control has painted; Complete is false when it has to be
-    // painted again.
-    void ControlPainted(const TWinControl* Control, bool Complete);
+    // Entry point of the back end: the loop is about to wait.
+    void Idle(BackendKey);
 
 private:
-    void Idle();
-
-    std::unique_ptr<QApplication> FQtApp;
+    std::unique_ptr<QtApplication> FHandle;
     TForm* FMainForm = nullptr;
     QString FTitle;
     bool FTerminated = false;
     bool FShowingException = false;
     bool FInIdle = false;
-    bool FFirstPaintCheckPending = false;
-    // Controls of the main form whose last paint has to be done again.
-    std::set<const TWinControl*> FPaintPending;
 };
 
 extern TApplication* Application;
-
-// Runs a call from Qt into the system; an exception goes to Application->HandleException
-// instead of unwinding through Qt.
-template <class F> void Guarded(TObject* Sender, F&& Call) {
-    try {
-        Call();
-    } catch (const std::exception& e) {
-        if (Application != nullptr) {
-            Application->HandleException(Sender, e);
-        }
-    } catch (...) {
-        if (Application != nullptr) {
-            Application->HandleException(Sender, std::runtime_error("Unknown error"));
-        }
-    }
-}
-
-// As Guarded, but reports the exception after the current event (used inside painting).
-void ReportLater(TObject* Sender, const std::exception& E);
-template <class F> void GuardedDeferred(TObject* Sender, F&& Call) {
-    try {
-        Call();
-    } catch (const std::exception& e) {
-        ReportLater(Sender, e);
-    } catch (...) {
-        ReportLater(Sender, std::runtime_error("Unknown error"));
-    }
-}

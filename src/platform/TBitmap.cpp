@@ -1,5 +1,7 @@
 #include "TBitmap.h"
 
+#include "QtRect.h"
+
 #include "Exception.h"
 #include "StoredData.h"
 
@@ -75,7 +77,7 @@ void TBitmap::SetImage(const QImage& Image) {
 }
 
 void TBitmap::Draw(TCanvas& ACanvas, const TRect& Rect) {
-    ACanvas.WithPainter([&](QPainter& p) { p.drawImage(Rect, FImage); });
+    ACanvas.WithPainter([&](QPainter& p) { p.drawImage(ToQRect(Rect), FImage); });
 }
 
 void TBitmap::ReadData(const QByteArray& Data) {

@@ -2,6 +2,7 @@
 
 #include "Colors.h"
 #include "Exception.h"
+#include "QtRect.h"
 #include "TGraphic.h"
 
 #include <QFontMetrics>
@@ -41,20 +42,23 @@ Span RowSpan(int Y, int X1, int Y1, int X2, int Y2, double A, double B) {
 
 } // namespace
 
-void TCanvas::BeginPaint(QPainter* Painter) {
+void TCanvas::BeginPaint(QPainter* Painter, const QImage* Surface, TPoint Origin) {
     FPainter = Painter;
+    FSurface = Surface;
+    FSurfaceOrigin = Origin;
 }
 
 void TCanvas::EndPaint() {
     FPainter = nullptr;
+    FSurface = nullptr;
 }
 
 void TCanvas::FillRect(const TRect& Rect) {
-    if (Brush.Style == bsClear || Rect.isEmpty()) {
+    if (Brush.Style == bsClear || Rect.IsEmpty()) {
         return;
     }
     const QColor color = ColorToQColor(Brush.Color);
-    WithPainter([&](QPainter& p) { p.fillRect(Rect, color); });
+    WithPainter([&](QPainter& p) { p.fillRect(ToQRect(Rect), color); });
 }
 
 void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
@@ -123,14 +127,14 @@ void TCanvas::StretchDraw(const TRect& Rect, TGraphic* Graphic) {
 
 void TCanvas::Draw(int X, int Y, TGraphic* Graphic) {
     if (Graphic != nullptr && !Graphic->Empty()) {
-        Graphic->Draw(*this, TRect(X, Y, Graphic->Width(), Graphic->Height()));
+        Graphic->Draw(*this, Bounds(X, Y, Graphic->Width(), Graphic->Height()));
     }
 }
 
 void TCanvas::CopyImage(const TRect& Dest, const QImage& Source, const TRect& SourceRect) {
     WithPainter([&](QPainter& p) {
         p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(Dest, Source, SourceRect);
+        p.drawImage(ToQRect(Dest), Source, ToQRect(SourceRect));
     });
 }
 
@@ -138,7 +142,7 @@ void TCanvas::TextRect(const TRect& Rect, const QString& Text, int QtAlignmentFl
     WithPainter([&](QPainter& p) {
         p.setFont(Font.ToQFont());
         p.setPen(ColorToQColor(Font.Color()));
-        p.drawText(Rect, QtAlignmentFlags, Text);
+        p.drawText(ToQRect(Rect), QtAlignmentFlags, Text);
     });
 }
 
@@ -151,10 +155,12 @@ int TCanvas::TextHeight(const QString& /*Text*/) const {
 }
 
 TColor TCanvas::Pixel(int X, int Y) const {
-    if (FImage == nullptr || !FImage->valid(X, Y)) {
+    const QImage* image = ReadableImage();
+    const TPoint at = TPoint(X, Y) + ReadableOrigin();
+    if (image == nullptr || !image->valid(at)) {
         return -1;
     }
-    return QColorToColor(FImage->pixelColor(X, Y));
+    return QColorToColor(image->pixelColor(at));
 }
 
 void TCanvas::SetPixel(int X, int Y, TColor Color) {

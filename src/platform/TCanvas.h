@@ -5,6 +5,7 @@
 //
 // A canvas draws either on an image it was given (a bitmap's) or, while a control paints,
 // through the painter the platform lends it. Outside painting a control's canvas draws nothing.
+// While painting, the canvas can also read the surface it paints on (Pixel, BitBlt).
 
 #include "TFont.h"
 #include "Types.h"
@@ -53,11 +54,15 @@ public:
     void SetPixel(int X, int Y, TColor Color);
 
     // Lent by the platform while a control paints; the painter's origin is the control's.
-    void BeginPaint(QPainter* Painter);
+    // Surface, when given, is what the painter draws on, with the control's (0, 0) at Origin.
+    void BeginPaint(QPainter* Painter, const QImage* Surface = nullptr, TPoint Origin = {});
     void EndPaint();
     bool CanDraw() const { return FPainter != nullptr || FImage != nullptr; }
     QImage* Image() const { return FImage; }
     void SetImage(QImage* Target) { FImage = Target; }
+    // What can be read back: the image and where this canvas's (0, 0) lies on it.
+    const QImage* ReadableImage() const { return FImage != nullptr ? FImage : FSurface; }
+    TPoint ReadableOrigin() const { return FImage != nullptr ? TPoint() : FSurfaceOrigin; }
 
     // Draws through Qt's painter on whichever target is current.
     template <class F> void WithPainter(F&& Draw);
@@ -67,6 +72,8 @@ private:
 
     QImage* FImage = nullptr;
     QPainter* FPainter = nullptr;
+    const QImage* FSurface = nullptr;
+    TPoint FSurfaceOrigin;
 };
 
 template <class F> void TCanvas::WithPainter(F&& Draw) {

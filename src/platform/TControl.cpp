@@ -1,14 +1,20 @@
 #include "TControl.h"
 
 #include "Exception.h"
-#include "TForm.h"
 #include "TWinControl.h"
+
+#include <QScopedValueRollback>
 
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {
     FFont.OnChange = [this](TObject*) {
         FParentFont = false;
         FontChanged();
     };
+    FConstraints.OnChange = [this](TObject*) { ConstraintsChanged(); };
+}
+
+void TControl::ConstraintsChanged() {
+    SetBounds(FLeft, FTop, FWidth, FHeight);
 }
 
 TControl::~TControl() {
@@ -51,8 +57,8 @@ void TControl::SetParent(TWinControl* AParent) {
 }
 
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
-    AWidth = std::max(AWidth, 0);
-    AHeight = std::max(AHeight, 0);
+    AWidth = std::max(FConstraints.ConstrainWidth(AWidth), 0);
+    AHeight = std::max(FConstraints.ConstrainHeight(AHeight), 0);
     if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight) {
         return;
     }
@@ -61,10 +67,34 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     FTop = ATop;
     FWidth = AWidth;
     FHeight = AHeight;
+    if (!FAnchorMove) {
+        UpdateAnchorRules();
+    }
     BoundsChanged();
     if (FParent != nullptr) {
         FParent->ChildBoundsChanged(this, old);
     }
+}
+
+void TControl::SetBoundsByAnchors(int ALeft, int ATop, int AWidth, int AHeight) {
+    const QScopedValueRollback anchoring(FAnchorMove, true);
+    SetBounds(ALeft, ATop, AWidth, AHeight);
+}
+
+void TControl::UpdateAnchorRules() {
+    if (FParent == nullptr) {
+        return;
+    }
+    const auto rule = [](bool Near, bool Far, int Position, int Size) {
+        if (Far) {
+            return Near ? Size : Position;
+        }
+        return Near ? Position : Position + Size / 2;
+    };
+    FAnchorRules =
+        TPoint(rule(FAnchors.testFlag(akLeft), FAnchors.testFlag(akRight), FLeft, FWidth),
+               rule(FAnchors.testFlag(akTop), FAnchors.testFlag(akBottom), FTop, FHeight));
+    FOriginalParentSize = QSize(FParent->ClientWidth(), FParent->ClientHeight());
 }
 
 bool TControl::CanAutoSize(int& /*NewWidth*/, int& /*NewHeight*/) {
@@ -131,6 +161,7 @@ void TControl::SetAlign(TAlign Value) {
 void TControl::SetAnchors(TAnchors Value) {
     if (Value != FAnchors) {
         FAnchors = Value;
+        UpdateAnchorRules();
         RequestAlign();
     }
 }
@@ -209,14 +240,8 @@ std::intptr_t TControl::Perform(unsigned Msg, std::intptr_t WParam, std::intptr_
 void TControl::WndProc(TMessage& Message) {
     switch (Message.Msg) {
     case CM_MOUSEENTER:
-        if (OnMouseEnter) {
-            OnMouseEnter(this);
-        }
-        break;
     case CM_MOUSELEAVE:
-        if (OnMouseLeave) {
-            OnMouseLeave(this);
-        }
+        HandleEnterLeave(Message);
         break;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
@@ -226,6 +251,36 @@ void TControl::WndProc(TMessage& Message) {
         break;
     default:
         break;
+    }
+}
+
+// The parent hears of the mouse entering or leaving any of its children, with the child as
+// LParam; only the control's own notification (LParam 0) fires its events.
+void TControl::HandleEnterLeave(TMessage& Message) {
+    if (FParent != nullptr) {
+        FParent->Perform(Message.Msg, 0, reinterpret_cast<std::intptr_t>(this));
+    }
+    if (Message.LParam != 0) {
+        return;
+    }
+    if (Message.Msg == CM_MOUSEENTER) {
+        MouseEnter();
+    } else {
+        MouseLeave();
+    }
+}
+
+void TControl::MouseEnter() {
+    if (OnMouseEnter) {
+        const TNotifyEvent handler = OnMouseEnter;
+        handler(this);
+    }
+}
+
+void TControl::MouseLeave() {
+    if (OnMouseLeave) {
+        const TNotifyEvent handler = OnMouseLeave;
+        handler(this);
     }
 }
 
@@ -249,7 +304,7 @@ void TControl::HandleMouseMessage(TMessage& Message) {
     case WM_LBUTTONUP: {
         const bool clicked = FClicked;
         FClicked = false;
-        if (clicked && ClientRect().contains(p)) {
+        if (clicked && ClientRect().Contains(p)) {
             Click();
         }
         MouseUp(mbLeft, shift, p.x(), p.y());
@@ -265,31 +320,36 @@ void TControl::HandleMouseMessage(TMessage& Message) {
 
 void TControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
     if (OnMouseDown) {
-        OnMouseDown(this, Button, Shift, X, Y);
+        const auto handler = OnMouseDown;
+        handler(this, Button, Shift, X, Y);
     }
 }
 
 void TControl::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
     if (OnMouseUp) {
-        OnMouseUp(this, Button, Shift, X, Y);
+        const auto handler = OnMouseUp;
+        handler(this, Button, Shift, X, Y);
     }
 }
 
 void TControl::MouseMove(TShiftState Shift, int X, int Y) {
     if (OnMouseMove) {
-        OnMouseMove(this, Shift, X, Y);
+        const auto handler = OnMouseMove;
+        handler(this, Shift, X, Y);
     }
 }
 
 void TControl::Click() {
     if (OnClick) {
-        OnClick(this);
+        const auto handler = OnClick;
+        handler(this);
     }
 }
 
 void TControl::DblClick() {
     if (OnDblClick) {
-        OnDblClick(this);
+        const auto handler = OnDblClick;
+        handler(this);
     }
 }
 
@@ -313,13 +373,4 @@ void TControl::SendToBack() {
     if (FParent != nullptr) {
         FParent->SetChildOrder(this, 0);
     }
-}
-
-TForm* TControl::ParentForm() const {
-    for (const TControl* c = this; c != nullptr; c = c->FParent) {
-        if (auto* form = qobject_cast<TForm*>(const_cast<TControl*>(c))) {
-            return form;
-        }
-    }
-    return nullptr;
 }

@@ -6,7 +6,10 @@
 
 #include "TComponent.h"
 #include "TFont.h"
+#include "TSizeConstraints.h"
 #include "Types.h"
+
+#include <QSize>
 
 class TWinControl;
 class TCanvas;
@@ -40,10 +43,10 @@ public:
     void SetWidth(int Value) { SetBounds(FLeft, FTop, Value, FHeight); }
     void SetHeight(int Value) { SetBounds(FLeft, FTop, FWidth, Value); }
     virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
-    TRect BoundsRect() const { return TRect(FLeft, FTop, FWidth, FHeight); }
+    TRect BoundsRect() const { return Bounds(FLeft, FTop, FWidth, FHeight); }
     virtual int ClientWidth() const { return FWidth; }
     virtual int ClientHeight() const { return FHeight; }
-    TRect ClientRect() const { return TRect(0, 0, ClientWidth(), ClientHeight()); }
+    TRect ClientRect() const { return Rect(0, 0, ClientWidth(), ClientHeight()); }
     // Client coordinates of this control to screen coordinates and back.
     virtual TPoint ClientToScreen(const TPoint& Point) const;
     TPoint ScreenToClient(const TPoint& Point) const;
@@ -80,6 +83,9 @@ public:
     bool AutoSize() const { return FAutoSize; }
     virtual void SetAutoSize(bool Value);
 
+    TSizeConstraints* Constraints() { return &FConstraints; }
+    const TSizeConstraints* Constraints() const { return &FConstraints; }
+
     TControlStyle ControlStyle() const { return FControlStyle; }
     void SetControlStyle(TControlStyle Value) { FControlStyle = Value; }
 
@@ -95,9 +101,6 @@ public:
     virtual void Repaint();
     void BringToFront();
     void SendToBack();
-
-    // The nearest form this control is shown in, or nullptr.
-    class TForm* ParentForm() const;
 
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
@@ -119,6 +122,9 @@ protected:
     virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
     virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
     virtual void MouseMove(TShiftState Shift, int X, int Y);
+    // The control's own enter and leave notifications (not those relayed from a child).
+    virtual void MouseEnter();
+    virtual void MouseLeave();
     // Asked while AutoSize is set; may change the proposed size. The default keeps it.
     virtual bool CanAutoSize(int& NewWidth, int& NewHeight);
     virtual void BoundsChanged() {}
@@ -127,6 +133,7 @@ protected:
     virtual void ColorChanged() { Invalidate(); }
     virtual void FontChanged() { Invalidate(); }
     virtual void ParentChanged() {}
+    virtual void ConstraintsChanged();
     // Requests the parent to re-align its children after a change of this control.
     void RequestAlign();
     // With AutoSize set, lets CanAutoSize propose a size and takes it.
@@ -140,6 +147,10 @@ protected:
 
 private:
     void HandleMouseMessage(TMessage& Message);
+    void HandleEnterLeave(TMessage& Message);
+    // Remembers where the control sits relative to its parent's client size, for anchoring.
+    void UpdateAnchorRules();
+    void SetBoundsByAnchors(int ALeft, int ATop, int AWidth, int AHeight);
 
     TWinControl* FParent = nullptr;
     int FLeft = 0;
@@ -153,6 +164,7 @@ private:
     TColor FColor = clWindow;
     bool FParentColor = false;
     TFont FFont;
+    TSizeConstraints FConstraints;
     bool FParentFont = true;
     QString FCaption;
     QString FHint;
@@ -160,6 +172,9 @@ private:
     bool FParentShowHint = true;
     bool FAutoSize = false;
     bool FClicked = false;
+    bool FAnchorMove = false;
+    TPoint FAnchorRules;
+    QSize FOriginalParentSize;
     TControlStyle FControlStyle =
         TControlStyle(csCaptureMouse) | csClickEvents | csSetCaption | csDoubleClicks;
 };

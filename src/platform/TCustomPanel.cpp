@@ -57,15 +57,15 @@ void TCustomPanel::DrawBevel(TRect& Rect, TBevelCut Cut) {
     const TColor bottomRight = Cut == bvLowered ? clBtnHighlight : clBtnShadow;
     for (int i = 0; i < FBevelWidth && Cut != bvSpace; ++i) {
         c.Brush.Color = topLeft;
-        c.FillRect(TRect(Rect.left(), Rect.top(), Rect.width(), 1));
-        c.FillRect(TRect(Rect.left(), Rect.top(), 1, Rect.height()));
+        c.FillRect(Bounds(Rect.Left, Rect.Top, Rect.Width(), 1));
+        c.FillRect(Bounds(Rect.Left, Rect.Top, 1, Rect.Height()));
         c.Brush.Color = bottomRight;
-        c.FillRect(TRect(Rect.left(), Rect.bottom(), Rect.width(), 1));
-        c.FillRect(TRect(Rect.right(), Rect.top(), 1, Rect.height()));
-        Rect.adjust(1, 1, -1, -1);
+        c.FillRect(Bounds(Rect.Left, Rect.Bottom - 1, Rect.Width(), 1));
+        c.FillRect(Bounds(Rect.Right - 1, Rect.Top, 1, Rect.Height()));
+        Rect = Rect.Inflate(-1, -1);
     }
     if (Cut == bvSpace) {
-        Rect.adjust(FBevelWidth, FBevelWidth, -FBevelWidth, -FBevelWidth);
+        Rect = Rect.Inflate(-FBevelWidth, -FBevelWidth);
     }
 }
 
@@ -76,12 +76,12 @@ void TCustomPanel::Paint() {
         c.Pen.Color = clBlack;
         c.Pen.Style = psSolid;
         c.Brush.Style = bsClear;
-        c.Rectangle(rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1);
+        c.Rectangle(rect.Left, rect.Top, rect.Right, rect.Bottom);
         c.Brush.Style = bsSolid;
-        rect.adjust(1, 1, -1, -1);
+        rect = rect.Inflate(-1, -1);
     }
     DrawBevel(rect, FBevelOuter);
-    rect.adjust(FBorderWidth, FBorderWidth, -FBorderWidth, -FBorderWidth);
+    rect = rect.Inflate(-FBorderWidth, -FBorderWidth);
     DrawBevel(rect, FBevelInner);
     c.Brush.Color = Color();
     c.FillRect(rect);

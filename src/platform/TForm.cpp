@@ -1,12 +1,12 @@
 #include "TForm.h"
 
 #include "LayoutReader.h"
+// TApplication and TForm know each other, as in the classic design: the application holds
+// the main form, and closing the main form ends the application.
+#include "SystemCalls.h"
 #include "TApplication.h"
-#include "TFormWindow.h"
 #include "TScreen.h"
-
-#include <QMenuBar>
-#include <QTimer>
+#include "qt/QtForm.h"
 
 TForm::TFrameMetrics TForm::FrameMetrics(TFormBorderStyle Style) {
     switch (Style) {
@@ -25,8 +25,7 @@ TForm::TFrameMetrics TForm::FrameMetrics(TFormBorderStyle Style) {
     return {4, 19};
 }
 
-TForm::TForm(TComponent* AOwner)
-    : TWinControl(AOwner), FWindow(std::make_unique<TFormWindow>(this, Widget())) {
+TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, std::make_unique<QtForm>(this)) {
     TControl::SetVisible(false);
     SetColor(clBtnFace);
     SetParentFont(false);
@@ -38,17 +37,14 @@ TForm::TForm(TComponent* AOwner)
 TForm::~TForm() {
     Screen->RemoveForm(this);
     DestroyComponents();
-    // The client widget belongs to the windowed-control part; take it out before the window goes.
-    Widget()->setParent(nullptr);
-    FWindow.reset();
 }
 
-QWidget* TForm::Window() const {
-    return FWindow.get();
+QtForm* TForm::Window() const {
+    return static_cast<QtForm*>(Handle());
 }
 
 int TForm::MenuHeight() const {
-    return FWindow->MenuBarHeight();
+    return Window()->MenuBarShown() ? kMenuBarHeight : 0;
 }
 
 int TForm::ClientWidth() const {
@@ -88,34 +84,14 @@ void TForm::SetFormStyle(TFormStyle Value) {
     }
 }
 
+void TForm::SetPosition(TPosition Value) {
+    FPosition = Value;
+    Window()->SetPlacedByWindowManager(Value == poDefault || Value == poDefaultPosOnly);
+}
+
 void TForm::UpdateWindowFlags() {
-    Qt::WindowFlags flags = Qt::Window;
-    switch (FBorderStyle) {
-    case bsNone:
-        flags |= Qt::FramelessWindowHint;
-        break;
-    case bsToolWindow:
-    case bsSizeToolWin:
-        flags = Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-        break;
-    case bsDialog:
-        flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-        break;
-    case bsSingle:
-    case bsSizeable:
-        flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-                 Qt::WindowCloseButtonHint;
-        break;
-    }
-    if (FFormStyle == fsStayOnTop) {
-        flags |= Qt::WindowStaysOnTopHint;
-    }
-    const bool wasVisible = FWindow->isVisible();
-    FWindow->setWindowFlags(flags);
-    if (wasVisible) {
-        FWindow->show();
-    }
-    UpdateWidgetGeometry();
+    Window()->SetWindowStyle(FBorderStyle, FFormStyle);
+    UpdateHandleBounds();
 }
 
 void TForm::SetWindowState(TWindowState Value) {
@@ -123,19 +99,8 @@ void TForm::SetWindowState(TWindowState Value) {
         return;
     }
     FWindowState = Value;
-    if (!FWindow->isVisible()) {
-        return;
-    }
-    switch (Value) {
-    case wsMaximized:
-        FWindow->showMaximized();
-        break;
-    case wsMinimized:
-        FWindow->showMinimized();
-        break;
-    case wsNormal:
-        FWindow->showNormal();
-        break;
+    if (Showing()) {
+        Window()->ShowWindow(Value);
     }
 }
 
@@ -144,15 +109,15 @@ void TForm::SetMenu(TMainMenu* Value) {
         return;
     }
     if (FMenu != nullptr) {
-        FMenu->Items()->AttachContainer(nullptr);
+        Window()->DetachMenu(FMenu->Items()->Handle());
     }
     // The outer size stays; the client area gives room to the menu bar.
     FMenu = Value;
     if (FMenu != nullptr) {
-        FMenu->Items()->AttachContainer(FWindow->MenuBar());
+        Window()->AttachMenu(FMenu->Items()->Handle());
     }
-    FWindow->SetMenuBarShown(FMenu != nullptr);
-    UpdateWidgetGeometry();
+    Window()->SetMenuBarShown(FMenu != nullptr);
+    UpdateHandleBounds();
     BoundsChanged();
 }
 
@@ -165,71 +130,72 @@ void TForm::Notification(TComponent* AComponent, bool Removing) {
 
 void TForm::SetCaption(const QString& Value) {
     TControl::SetCaption(Value);
-    FWindow->setWindowTitle(Value);
+    Window()->SetCaption(Value);
 }
 
-void TForm::UpdateWidgetGeometry() {
-    if (!FWindow || FWindow->Syncing) {
-        return;
-    }
-    FWindow->Syncing = true;
-    // Qt places a top-level window by its frame and sizes it by its inside.
-    FWindow->move(Left(), Top());
-    FWindow->resize(std::max(1, ClientWidth()), std::max(1, ClientHeight() + MenuHeight()));
-    FWindow->LayoutChildren();
-    FWindow->Syncing = false;
+void TForm::UpdateHandleBounds() {
+    Window()->SetFrame(BoundsRect(), ClientWidth(), ClientHeight());
 }
 
-void TForm::WindowResized(int ClientW, int ClientH) {
+void TForm::ConstraintsChanged() {
+    TWinControl::ConstraintsChanged();
+    const TFrameMetrics m = FrameMetrics(FBorderStyle);
+    const int frameW = 2 * m.Border;
+    const int frameH = 2 * m.Border + m.Caption + MenuHeight();
+    const TSizeConstraints& c = *Constraints();
+    const auto inside = [](int Outer, int Frame) {
+        return Outer > 0 ? std::max(Outer - Frame, 1) : 0;
+    };
+    Window()->SetSizeLimits(inside(c.MinWidth(), frameW), inside(c.MinHeight(), frameH),
+                            inside(c.MaxWidth(), frameW), inside(c.MaxHeight(), frameH));
+}
+
+void TForm::WindowResized(BackendKey, int ClientW, int ClientH) {
     const TFrameMetrics m = FrameMetrics(FBorderStyle);
     const int width = ClientW + 2 * m.Border;
     const int height = ClientH + 2 * m.Border + m.Caption + MenuHeight();
     if (width == Width() && height == Height()) {
         return;
     }
-    FWindow->Syncing = true;
+    const auto syncing = Window()->Syncing();
     SetBounds(Left(), Top(), width, height);
-    FWindow->Syncing = false;
 }
 
-void TForm::WindowMoved(int X, int Y) {
+void TForm::WindowMoved(BackendKey, int X, int Y) {
     if (X == Left() && Y == Top()) {
         return;
     }
-    FWindow->Syncing = true;
+    const auto syncing = Window()->Syncing();
     SetBounds(X, Y, Width(), Height());
-    FWindow->Syncing = false;
 }
 
-void TForm::WindowStateChanged(Qt::WindowStates States) {
-    if (States.testFlag(Qt::WindowMinimized)) {
-        FWindowState = wsMinimized;
-    } else if (States.testFlag(Qt::WindowMaximized)) {
-        FWindowState = wsMaximized;
-    } else {
-        FWindowState = wsNormal;
-    }
+void TForm::WindowStateChanged(BackendKey, TWindowState State) {
+    FWindowState = State;
+}
+
+void TForm::WindowCloseRequested(BackendKey) {
+    Close();
 }
 
 bool TForm::Showing() const {
-    return FWindow->isVisible();
+    return Window()->IsShowing();
 }
 
 void TForm::PlaceByPosition() {
     if (Align() == alClient) {
         // A form aligned to the client fills the desktop's work area, frame included.
         const TRect area = Screen->WorkAreaRect();
-        SetBounds(area.left(), area.top(), area.width(), area.height());
+        SetBounds(area.Left, area.Top, area.Width(), area.Height());
         return;
     }
     const auto centreOn = [this](const TRect& area) {
-        SetBounds(area.left() + (area.width() - Width()) / 2,
-                  area.top() + (area.height() - Height()) / 2, Width(), Height());
+        SetBounds(area.Left + (area.Width() - Width()) / 2,
+                  area.Top + (area.Height() - Height()) / 2, Width(), Height());
     };
     switch (FPosition) {
     case poScreenCenter:
     case poDesktopCenter:
-        centreOn(TRect(0, 0, Screen->Width(), Screen->Height()));
+        centreOn(Rect(0, 0, Screen->Width(), Screen->Height()));
         break;
     case poMainFormCenter:
         if (Application != nullptr && Application->MainForm() != nullptr &&
@@ -244,42 +210,40 @@ void TForm::PlaceByPosition() {
 
 void TForm::VisibleChanged() {
     if (!Visible()) {
-        FWindow->hide();
+        Window()->ShowHide(false);
         if (OnHide) {
-            OnHide(this);
+            const TNotifyEvent handler = OnHide;
+            handler(this);
         }
         return;
     }
-    if (!FWindow->isVisible()) {
+    if (!FShownBefore || Align() == alClient) {
         PlaceByPosition();
-        UpdateWidgetGeometry();
     }
-    switch (FWindowState) {
-    case wsMaximized:
-        FWindow->showMaximized();
-        break;
-    case wsMinimized:
-        FWindow->showMinimized();
-        break;
-    case wsNormal:
-        FWindow->show();
-        break;
-    }
-    FWindow->raise();
-    FWindow->activateWindow();
+    FShownBefore = true;
+    UpdateHandleBounds();
+    Window()->ShowWindow(FWindowState);
     if (OnShow) {
-        OnShow(this);
+        const TNotifyEvent handler = OnShow;
+        handler(this);
+    }
+}
+
+void TForm::BringToFront() {
+    if (Showing()) {
+        Window()->BringToFront();
     }
 }
 
 TPoint TForm::ClientOrigin() const {
-    return Widget()->mapToGlobal(QPoint(0, 0));
+    return ClientToScreen(TPoint(0, 0));
 }
 
 void TForm::Close() {
     bool canClose = true;
     if (OnCloseQuery) {
-        OnCloseQuery(this, canClose);
+        const TCloseQueryEvent handler = OnCloseQuery;
+        handler(this, canClose);
     }
     if (!canClose) {
         return;
@@ -287,7 +251,8 @@ void TForm::Close() {
     const bool isMain = Application != nullptr && Application->MainForm() == this;
     TCloseAction action = isMain ? caFree : caHide;
     if (OnClose) {
-        OnClose(this, action);
+        const TCloseEvent handler = OnClose;
+        handler(this, action);
     }
     if (action == caNone) {
         return;
@@ -314,7 +279,7 @@ void TForm::Close() {
 
 void TForm::Release() {
     Hide();
-    QTimer::singleShot(0, this, [this] { delete this; });
+    QueueCall(this, [this] { delete this; });
 }
 
 void TForm::LoadLayout(const QString& LayoutText) {
@@ -325,41 +290,70 @@ void TForm::LoadLayout(const QString& LayoutText) {
 
 void TForm::DoCreate() {
     if (OnCreate) {
-        OnCreate(this);
+        const TNotifyEvent handler = OnCreate;
+        handler(this);
     }
 }
 
 void TForm::WndProc(TMessage& Message) {
-    if (Message.Msg == WM_ACTIVATE) {
-        if (Message.WParam == WA_INACTIVE) {
-            Deactivate();
-        } else {
-            Activate();
-        }
+    switch (Message.Msg) {
+    case CM_ACTIVATE:
+        Activate();
         return;
+    case CM_DEACTIVATE:
+        Deactivate();
+        return;
+    default:
+        TWinControl::WndProc(Message);
     }
-    TWinControl::WndProc(Message);
 }
 
-void TForm::WindowActivationChanged(bool IsActive) {
+// The window that loses activation hears of it before the one that gains it. A form class
+// may handle WM_ACTIVATE completely; OnActivate and OnDeactivate still follow, through
+// CM_ACTIVATE and CM_DEACTIVATE.
+void TForm::WindowActivationChanged(BackendKey, bool IsActive) {
     if (IsActive == FActive) {
         return;
     }
+    if (IsActive) {
+        TForm* previous = Screen->ActiveForm();
+        if (previous != nullptr && previous != this && previous->FActive) {
+            previous->SetActive(false);
+        }
+    }
+    SetActive(IsActive);
+}
+
+void TForm::SetActive(bool IsActive) {
     FActive = IsActive;
     if (IsActive) {
         Screen->SetActiveForm(this);
+    } else if (Screen->ActiveForm() == this) {
+        Screen->SetActiveForm(nullptr);
     }
     Perform(WM_ACTIVATE, IsActive ? WA_ACTIVE : WA_INACTIVE, 0);
+    Perform(IsActive ? CM_ACTIVATE : CM_DEACTIVATE, 0, 0);
 }
 
 void TForm::Activate() {
     if (OnActivate) {
-        OnActivate(this);
+        const TNotifyEvent handler = OnActivate;
+        handler(this);
     }
 }
 
 void TForm::Deactivate() {
     if (OnDeactivate) {
-        OnDeactivate(this);
+        const TNotifyEvent handler = OnDeactivate;
+        handler(this);
     }
+}
+
+TForm* GetParentForm(const TControl* Control) {
+    for (const TControl* c = Control; c != nullptr; c = c->Parent()) {
+        if (auto* form = qobject_cast<TForm*>(const_cast<TControl*>(c))) {
+            return form;
+        }
+    }
+    return nullptr;
 }

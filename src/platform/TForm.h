@@ -2,14 +2,13 @@
 // A top-level window. Left, Top, Width and Height are its outer frame; ClientWidth and
 // ClientHeight its inside. The two differ by fixed frame metrics per border style (and the
 // menu bar), so layouts give the same numbers whatever window manager runs. Closing a form
-// hides it; closing the application's main form ends the program.
+// hides it; closing the application's main form ends the program. The window itself is the
+// back end's (QtForm).
 
 #include "TMainMenu.h"
 #include "TWinControl.h"
 
-#include <memory>
-
-class TFormWindow;
+class QtForm;
 
 class TForm : public TWinControl {
     Q_OBJECT
@@ -19,6 +18,7 @@ class TForm : public TWinControl {
     Q_PROPERTY(Vcl::TAlign Align READ Align WRITE SetAlign)
     Q_PROPERTY(int Color READ Color WRITE SetColor)
     Q_PROPERTY(TFont* Font READ Font)
+    Q_PROPERTY(TSizeConstraints* Constraints READ Constraints)
     Q_PROPERTY(bool ParentFont READ ParentFont WRITE SetParentFont)
     Q_PROPERTY(Vcl::TFormBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
     Q_PROPERTY(Vcl::TFormStyle FormStyle READ FormStyle WRITE SetFormStyle)
@@ -56,7 +56,7 @@ public:
     TFormStyle FormStyle() const { return FFormStyle; }
     void SetFormStyle(TFormStyle Value);
     TPosition Position() const { return FPosition; }
-    void SetPosition(TPosition Value) { FPosition = Value; }
+    void SetPosition(TPosition Value);
     TWindowState WindowState() const { return FWindowState; }
     void SetWindowState(TWindowState Value);
     TMainMenu* Menu() const { return FMenu; }
@@ -78,6 +78,8 @@ public:
     void Close();
     void Release();
     TPoint ClientOrigin() const;
+    // Raises a shown form above the others and activates it.
+    void BringToFront();
 
     // Reads the form's components from a stored layout, then runs OnCreate.
     void LoadLayout(const QString& LayoutText);
@@ -101,27 +103,29 @@ public:
     TNotifyEvent GetOnHide() const { return OnHide; }
     void SetOnHide(TNotifyEvent Value) { OnHide = std::move(Value); }
 
-    // Platform back end: what the window reports.
-    void WindowResized(int ClientW, int ClientH);
-    void WindowMoved(int X, int Y);
-    void WindowActivationChanged(bool IsActive);
-    void WindowStateChanged(Qt::WindowStates States);
-    QWidget* Window() const;
+    // Entry points of the back end: what the window reports.
+    void WindowResized(BackendKey, int ClientW, int ClientH);
+    void WindowMoved(BackendKey, int X, int Y);
+    void WindowActivationChanged(BackendKey, bool IsActive);
+    void WindowStateChanged(BackendKey, TWindowState State);
+    void WindowCloseRequested(BackendKey);
+    int MenuHeight() const;
 
 protected:
     void DoCreate();
     virtual void Activate();
     virtual void Deactivate();
-    void UpdateWidgetGeometry() override;
+    void UpdateHandleBounds() override;
     void VisibleChanged() override;
+    void ConstraintsChanged() override;
     void Notification(TComponent* AComponent, bool Removing) override;
 
 private:
-    int MenuHeight() const;
+    QtForm* Window() const;
     void UpdateWindowFlags();
     void PlaceByPosition();
+    void SetActive(bool IsActive);
 
-    std::unique_ptr<TFormWindow> FWindow;
     TFormBorderStyle FBorderStyle = bsSizeable;
     TFormStyle FFormStyle = fsNormal;
     TPosition FPosition = poDesigned;
@@ -133,4 +137,10 @@ private:
     bool FScaled = true;
     bool FKeyPreview = false;
     bool FActive = false;
+    // Position modes place a form at its first show only; shown again, it comes back where
+    // it was.
+    bool FShownBefore = false;
 };
+
+// The nearest form that Control is shown in (itself if it is one), or nullptr.
+TForm* GetParentForm(const TControl* Control);

@@ -2,8 +2,9 @@
 
 TGraphicControl::TGraphicControl(TComponent* AOwner) : TControl(AOwner) {}
 
-void TGraphicControl::PaintOn(QPainter& Painter) {
-    FCanvas.BeginPaint(&Painter);
+void TGraphicControl::PaintOn(QPainter& Painter, const QImage* Surface,
+                              const TPoint& SurfaceOrigin) {
+    FCanvas.BeginPaint(&Painter, Surface, SurfaceOrigin);
     struct EndPaint {
         TCanvas& Canvas;
         ~EndPaint() { Canvas.EndPaint(); }

@@ -1,6 +1,7 @@
 #pragma once
 // A control without a window of its own: it paints on its parent's surface, after the
 // parent and in the parent's z-order, through a canvas the parent lends it while painting.
+// While it paints, its canvas reads back what the parent has drawn beneath it.
 
 #include "TCanvas.h"
 #include "TControl.h"
@@ -14,12 +15,16 @@ public:
     explicit TGraphicControl(TComponent* AOwner);
 
     TCanvas* Canvas() { return &FCanvas; }
-    // Platform back end: paints the control through Painter, whose origin is the control's.
-    void PaintOn(QPainter& Painter);
 
 protected:
     virtual void Paint() {}
 
 private:
+    // The parent lends its painter, whose origin is this control's, and the surface it paints
+    // on, on which this control's (0, 0) is at SurfaceOrigin.
+    void PaintOn(QPainter& Painter, const QImage* Surface, const TPoint& SurfaceOrigin);
+    friend class TWinControl;
+    friend class BackendProbe;
+
     TCanvas FCanvas;
 };

@@ -1,6 +1,7 @@
 #include "TJPEGImage.h"
 
 #include "JpegDecoder.h"
+#include "QtRect.h"
 #include "StoredData.h"
 #include "TCanvas.h"
 
@@ -8,10 +9,10 @@
 
 void TJPEGImage::Draw(TCanvas& ACanvas, const TRect& Rect) {
     ACanvas.WithPainter([&](QPainter& p) {
-        if (Rect.size() == FImage.size()) {
-            p.drawImage(Rect.topLeft(), FImage);
+        if (Rect.Width() == FImage.width() && Rect.Height() == FImage.height()) {
+            p.drawImage(Rect.TopLeft(), FImage);
         } else {
-            p.drawImage(Rect, FImage);
+            p.drawImage(ToQRect(Rect), FImage);
         }
     });
 }

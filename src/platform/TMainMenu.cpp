@@ -1,8 +1,10 @@
 #include "TMainMenu.h"
 
+#include "qt/QtMenuItem.h"
+
 TMainMenu::TMainMenu(TComponent* AOwner) : TComponent(AOwner) {
     FItems = std::make_unique<TMenuItem>(nullptr);
-    FItems->FIsRoot = true;
+    FItems->Handle()->SetRoot();
 }
 
 TMainMenu::~TMainMenu() = default;

@@ -1,18 +1,13 @@
 #include "TMenuItem.h"
 
 #include "Exception.h"
-#include "TApplication.h"
 #include "TMainMenu.h"
+#include "qt/QtMenuItem.h"
 
-#include <QAction>
-#include <QMenu>
 #include <algorithm>
 
 TMenuItem::TMenuItem(TComponent* AOwner)
-    : TComponent(AOwner), FAction(std::make_unique<QAction>()) {
-    QObject::connect(FAction.get(), &QAction::triggered, this,
-                     [this] { Guarded(this, [this] { Click(); }); });
-}
+    : TComponent(AOwner), FHandle(std::make_unique<QtMenuItem>(this)) {}
 
 TMenuItem::~TMenuItem() {
     while (!FItems.empty()) {
@@ -23,35 +18,26 @@ TMenuItem::~TMenuItem() {
     if (FParent != nullptr) {
         FParent->Remove(this);
     }
-    // Qt may still be inside this action's menu; let it finish before the menu goes.
-    if (FSubMenu) {
-        FSubMenu.release()->deleteLater();
-    }
 }
 
 void TMenuItem::SetCaption(const QString& Value) {
     FCaption = Value;
-    FAction->setSeparator(Value == QLatin1String("-"));
-    FAction->setText(Value);
-    if (FSubMenu) {
-        FSubMenu->setTitle(Value);
-    }
+    FHandle->SetCaption(Value);
 }
 
 void TMenuItem::SetChecked(bool Value) {
     FChecked = Value;
-    FAction->setCheckable(Value || FAction->isCheckable());
-    FAction->setChecked(Value);
+    FHandle->SetChecked(Value);
 }
 
 void TMenuItem::SetEnabled(bool Value) {
     FEnabled = Value;
-    FAction->setEnabled(Value);
+    FHandle->SetEnabled(Value);
 }
 
 void TMenuItem::SetVisible(bool Value) {
     FVisible = Value;
-    FAction->setVisible(Value);
+    FHandle->SetVisible(Value);
 }
 
 int TMenuItem::IndexOf(const TMenuItem* Item) const {
@@ -72,17 +58,8 @@ void TMenuItem::Insert(int Index, TMenuItem* Item) {
     }
     FItems.insert(FItems.begin() + Index, Item);
     Item->FParent = this;
-    PlaceChild(Item);
-}
-
-void TMenuItem::PlaceChild(TMenuItem* Item) {
-    QWidget* container = ChildContainer();
-    if (container == nullptr) {
-        return;
-    }
-    const int index = IndexOf(Item);
-    QAction* before = index + 1 < Count() ? FItems.at(index + 1)->Action() : nullptr;
-    container->insertAction(before, Item->Action());
+    TMenuItem* before = Index + 1 < Count() ? FItems.at(Index + 1) : nullptr;
+    FHandle->InsertChild(Item->Handle(), before != nullptr ? before->Handle() : nullptr);
 }
 
 void TMenuItem::Remove(TMenuItem* Item) {
@@ -92,37 +69,7 @@ void TMenuItem::Remove(TMenuItem* Item) {
     }
     FItems.erase(it);
     Item->FParent = nullptr;
-    if (QWidget* container = ChildContainer()) {
-        container->removeAction(Item->Action());
-    }
-}
-
-QWidget* TMenuItem::ChildContainer() {
-    if (FContainer != nullptr) {
-        return FContainer;
-    }
-    if (FIsRoot) {
-        return nullptr; // a main menu not shown on a form
-    }
-    if (!FSubMenu) {
-        FSubMenu = std::make_unique<QMenu>(FCaption);
-        FAction->setMenu(FSubMenu.get());
-    }
-    return FSubMenu.get();
-}
-
-void TMenuItem::AttachContainer(QWidget* Container) {
-    if (FContainer != nullptr) {
-        for (TMenuItem* item : FItems) {
-            FContainer->removeAction(item->Action());
-        }
-    }
-    FContainer = Container;
-    if (Container != nullptr) {
-        for (TMenuItem* item : FItems) {
-            Container->addAction(item->Action());
-        }
-    }
+    FHandle->RemoveChild(Item->Handle());
 }
 
 TMenuItem* TMenuItem::Find(const QString& ACaption) const {
@@ -135,6 +82,12 @@ TMenuItem* TMenuItem::Find(const QString& ACaption) const {
     return nullptr;
 }
 
+TMenuItem* TMenuItem::FindExact(const QString& ACaption) const {
+    const auto it = std::find_if(FItems.begin(), FItems.end(),
+                                 [&](const TMenuItem* item) { return item->FCaption == ACaption; });
+    return it == FItems.end() ? nullptr : *it;
+}
+
 void TMenuItem::SetParentComponent(TComponent* Value) {
     if (auto* menu = qobject_cast<TMainMenu*>(Value)) {
         menu->Items()->Add(this);
@@ -145,8 +98,13 @@ void TMenuItem::SetParentComponent(TComponent* Value) {
     }
 }
 
+void TMenuItem::Chosen(BackendKey) {
+    Click();
+}
+
 void TMenuItem::Click() {
     if (OnClick) {
-        OnClick(this);
+        const TNotifyEvent handler = OnClick;
+        handler(this);
     }
 }

@@ -1,18 +1,17 @@
 #pragma once
 // A menu command or submenu. The items form a model (caption with "&" marks, check mark,
-// enabled, visible, OnClick, children in order) that the platform mirrors into Qt actions.
-// An item owns nothing of its children: they are components of their Owner. A parent item
-// that goes away first destroys its children.
+// enabled, visible, OnClick, children in order) that the back end (QtMenuItem) mirrors into
+// Qt actions. An item owns nothing of its children: they are components of their Owner. A
+// parent item that goes away first destroys its children.
 
+#include "BackendKey.h"
 #include "TComponent.h"
 
 #include <QString>
 #include <memory>
 #include <vector>
 
-class QAction;
-class QMenu;
-class QWidget;
+class QtMenuItem;
 
 class TMenuItem : public TComponent {
     Q_OBJECT
@@ -30,6 +29,7 @@ public:
 
     const QString& Caption() const { return FCaption; }
     void SetCaption(const QString& Value);
+    // The check mark changes only here: choosing the command does not toggle it.
     bool Checked() const { return FChecked; }
     void SetChecked(bool Value);
     bool Enabled() const { return FEnabled; }
@@ -47,10 +47,13 @@ public:
     int IndexOf(const TMenuItem* Item) const;
     int MenuIndex() const { return FParent != nullptr ? FParent->IndexOf(this) : -1; }
     void Add(TMenuItem* Item) { Insert(Count(), Item); }
+    // The item appears in a shown menu at its position at once.
     void Insert(int Index, TMenuItem* Item);
     void Remove(TMenuItem* Item);
-    // Finds a child by its caption without "&" marks.
+    // Finds a child by its caption without "&" marks, whatever the case.
     TMenuItem* Find(const QString& ACaption) const;
+    // Finds a child whose caption is exactly ACaption, "&" marks and case included.
+    TMenuItem* FindExact(const QString& ACaption) const;
 
     void SetParentComponent(TComponent* Value) override;
 
@@ -61,13 +64,14 @@ public:
     TNotifyEvent GetOnClick() const { return OnClick; }
     void SetOnClick(TNotifyEvent Value) { OnClick = std::move(Value); }
 
-    // Platform back end: the Qt action that shows this item, and where its children go.
-    QAction* Action() const { return FAction.get(); }
-    void AttachContainer(QWidget* Container);
+    // Entry points of the back end.
+    void Chosen(BackendKey);
+    QtMenuItem* Handle(BackendKey) const { return FHandle.get(); }
 
 private:
-    QWidget* ChildContainer();
-    void PlaceChild(TMenuItem* Item);
+    QtMenuItem* Handle() const { return FHandle.get(); }
+    friend class TForm;
+    friend class TMainMenu;
 
     TMenuItem* FParent = nullptr;
     std::vector<TMenuItem*> FItems;
@@ -77,10 +81,5 @@ private:
     bool FVisible = true;
     bool FRadioItem = false;
     int FGroupIndex = 0;
-    std::unique_ptr<QAction> FAction;
-    std::unique_ptr<QMenu> FSubMenu;
-    // A menu bar when this is a main menu's root item.
-    QWidget* FContainer = nullptr;
-    bool FIsRoot = false;
-    friend class TMainMenu;
+    std::unique_ptr<QtMenuItem> FHandle;
 };

@@ -1,5 +1,7 @@
 #include "TScreen.h"
 
+#include "QtRect.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
@@ -27,10 +29,10 @@ int TScreen::Height() const {
 
 TRect TScreen::WorkAreaRect() const {
     if (FTestSize) {
-        return TRect(QPoint(0, 0), *FTestSize);
+        return Bounds(0, 0, FTestSize->width(), FTestSize->height());
     }
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen != nullptr ? screen->availableGeometry() : TRect();
+    return screen != nullptr ? ToTRect(screen->availableGeometry()) : TRect();
 }
 
 void TScreen::RemoveForm(TForm* Form) {

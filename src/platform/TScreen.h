@@ -3,6 +3,7 @@
 
 #include "Types.h"
 
+#include <QSize>
 #include <optional>
 #include <vector>
 

@@ -2,16 +2,19 @@
 
 #include "Colors.h"
 #include "Exception.h"
+#include "SystemCalls.h"
 #include "TGraphicControl.h"
-#include "TWidgetHost.h"
+#include "qt/QtWinControl.h"
 
+#include <QImage>
 #include <QPainter>
-#include <QRegion>
 #include <algorithm>
 
 TWinControl::TWinControl(TComponent* AOwner)
-    : TControl(AOwner), FWidget(std::make_unique<TWidgetHost>(this)) {
-    FWidget->hide();
+    : TWinControl(AOwner, std::make_unique<QtWinControl>(this)) {}
+
+TWinControl::TWinControl(TComponent* AOwner, std::unique_ptr<QtWinControl> Handle)
+    : TControl(AOwner), FHandle(std::move(Handle)) {
     SetControlStyle(ControlStyle() | csAcceptsControls);
     UpdateBackground();
 }
@@ -26,10 +29,6 @@ TWinControl::~TWinControl() {
     }
 }
 
-QWidget* TWinControl::Widget() const {
-    return FWidget.get();
-}
-
 bool TWinControl::ContainsControl(const TControl* Control) const {
     for (const TControl* c = Control; c != nullptr; c = c->Parent()) {
         if (c == this) {
@@ -40,21 +39,22 @@ bool TWinControl::ContainsControl(const TControl* Control) const {
 }
 
 void TWinControl::InsertControl(TControl* Control) {
-    if (auto* win = qobject_cast<TWinControl*>(Control)) {
-        if (win->ContainsControl(this)) {
-            throw EInvalidOperation(
-                QStringLiteral("%1 cannot be placed inside itself").arg(win->NamePath()));
-        }
+    auto* win = qobject_cast<TWinControl*>(Control);
+    if (win != nullptr && win->ContainsControl(this)) {
+        throw EInvalidOperation(
+            QStringLiteral("%1 cannot be placed inside itself").arg(win->NamePath()));
     }
     FControls.push_back(Control);
     Control->FParent = this;
-    if (auto* win = qobject_cast<TWinControl*>(Control)) {
-        win->FWidget->setParent(FWidget.get());
-        win->UpdateWidgetGeometry();
-        win->FWidget->setVisible(win->Visible());
+    if (win != nullptr) {
+        win->FHandle->SetParent(FHandle.get());
+        win->UpdateHandleBounds();
+        win->FHandle->ShowHide(win->Visible());
     } else {
         InvalidateRect(Control->BoundsRect());
+        UpdateMouseControl();
     }
+    Control->UpdateAnchorRules();
     if (Control->Align() != alNone) {
         AlignControls();
     }
@@ -66,18 +66,23 @@ void TWinControl::RemoveControl(TControl* Control) {
         return;
     }
     if (FMouseControl == Control) {
+        // The mouse cannot stay in a control that leaves its parent.
         FMouseControl = nullptr;
+        if (!IsDestroying() && !Control->IsDestroying()) {
+            Control->Perform(CM_MOUSELEAVE, 0, 0);
+        }
     }
     if (FCaptureControl == Control) {
         FCaptureControl = nullptr;
     }
-    FControls.erase(it);
+    FControls.erase(std::find(FControls.begin(), FControls.end(), Control));
     Control->FParent = nullptr;
     if (auto* win = qobject_cast<TWinControl*>(Control)) {
-        win->FWidget->hide();
-        win->FWidget->setParent(nullptr);
+        win->FHandle->ShowHide(false);
+        win->FHandle->SetParent(nullptr);
     } else {
         InvalidateRect(Control->BoundsRect());
+        UpdateMouseControl();
     }
 }
 
@@ -93,41 +98,44 @@ void TWinControl::SetChildOrder(TControl* Child, int Position) {
         // Restack every windowed child in list order.
         for (TControl* c : FControls) {
             if (auto* w = qobject_cast<TWinControl*>(c)) {
-                w->FWidget->raise();
+                w->FHandle->Raise();
             }
         }
     } else {
         InvalidateRect(Child->BoundsRect());
+        UpdateMouseControl();
     }
 }
 
 void TWinControl::ChildBoundsChanged(TControl* Child, const TRect& OldBounds) {
     if (auto* win = qobject_cast<TWinControl*>(Child)) {
-        win->UpdateWidgetGeometry();
+        win->UpdateHandleBounds();
     } else if (Child->Visible()) {
         InvalidateRect(OldBounds);
         InvalidateRect(Child->BoundsRect());
+        UpdateMouseControl();
     }
 }
 
 void TWinControl::ChildVisibilityChanged(TControl* Child) {
     if (auto* win = qobject_cast<TWinControl*>(Child)) {
-        win->FWidget->setVisible(win->Visible());
+        win->FHandle->ShowHide(win->Visible());
     } else {
         InvalidateRect(Child->BoundsRect());
+        UpdateMouseControl();
     }
     if (Child->Align() != alNone) {
         AlignControls();
     }
 }
 
-void TWinControl::UpdateWidgetGeometry() {
-    FWidget->setGeometry(Left(), Top(), Width(), Height());
+void TWinControl::UpdateHandleBounds() {
+    FHandle->SetBounds(BoundsRect());
 }
 
 void TWinControl::BoundsChanged() {
     if (Parent() == nullptr) {
-        UpdateWidgetGeometry();
+        UpdateHandleBounds();
     }
     const int oldWidth = FLastClientWidth;
     const int oldHeight = FLastClientHeight;
@@ -136,47 +144,64 @@ void TWinControl::BoundsChanged() {
     }
 }
 
-void TWinControl::ClientSizeChanged(int OldWidth, int OldHeight) {
+void TWinControl::ClientSizeChanged(int /*OldWidth*/, int /*OldHeight*/) {
     FLastClientWidth = ClientWidth();
     FLastClientHeight = ClientHeight();
     if (IsLoading()) {
         return;
     }
-    const int dw = FLastClientWidth - OldWidth;
-    const int dh = FLastClientHeight - OldHeight;
     for (TControl* child : FControls) {
         if (child->Align() == alNone) {
-            ApplyAnchors(child, dw, dh);
+            ApplyAnchors(child);
         }
     }
     AlignControls();
 }
 
-void TWinControl::ApplyAnchors(TControl* Child, int DeltaWidth, int DeltaHeight) {
+namespace {
+// Rounds a * b / c to the nearest integer, halves away from zero, as the classic MulDiv.
+int MulDiv(int A, int B, int C) {
+    if (C == 0) {
+        return A;
+    }
+    const long long product = static_cast<long long>(A) * B;
+    const long long half = (product < 0) != (C < 0) ? -std::abs(C) / 2 : std::abs(C) / 2;
+    return static_cast<int>((product + half) / C);
+}
+} // namespace
+
+// Anchored sides keep their distance from the parent's edges; an axis anchored on neither
+// side keeps the control's centre at the same fraction of the parent, worked out from the
+// size the rules were taken at, so that a series of resizes adds no rounding drift.
+void TWinControl::ApplyAnchors(TControl* Child) {
     const TAnchors a = Child->Anchors();
+    const TPoint rules = Child->FAnchorRules;
+    const QSize origin = Child->FOriginalParentSize;
+    const int parentWidth = ClientWidth();
+    const int parentHeight = ClientHeight();
     int left = Child->Left();
     int top = Child->Top();
     int width = Child->Width();
     int height = Child->Height();
     if (a.testFlag(akRight)) {
         if (a.testFlag(akLeft)) {
-            width += DeltaWidth;
+            width = parentWidth - (origin.width() - rules.x());
         } else {
-            left += DeltaWidth;
+            left = parentWidth - (origin.width() - rules.x());
         }
     } else if (!a.testFlag(akLeft)) {
-        left += DeltaWidth / 2;
+        left = MulDiv(rules.x(), parentWidth, origin.width()) - width / 2;
     }
     if (a.testFlag(akBottom)) {
         if (a.testFlag(akTop)) {
-            height += DeltaHeight;
+            height = parentHeight - (origin.height() - rules.y());
         } else {
-            top += DeltaHeight;
+            top = parentHeight - (origin.height() - rules.y());
         }
     } else if (!a.testFlag(akTop)) {
-        top += DeltaHeight / 2;
+        top = MulDiv(rules.y(), parentHeight, origin.height()) - height / 2;
     }
-    Child->SetBounds(left, top, width, height);
+    Child->SetBoundsByAnchors(left, top, width, height);
 }
 
 void TWinControl::AlignControls() {
@@ -191,24 +216,23 @@ void TWinControl::AlignControls() {
             }
             switch (which) {
             case alTop:
-                c->SetBounds(rest.left(), rest.top(), rest.width(), c->Height());
-                rest.setTop(rest.top() + c->Height());
+                c->SetBounds(rest.Left, rest.Top, rest.Width(), c->Height());
+                rest.Top += c->Height();
                 break;
             case alBottom:
-                c->SetBounds(rest.left(), rest.bottom() + 1 - c->Height(), rest.width(),
-                             c->Height());
-                rest.setBottom(rest.bottom() - c->Height());
+                c->SetBounds(rest.Left, rest.Bottom - c->Height(), rest.Width(), c->Height());
+                rest.Bottom -= c->Height();
                 break;
             case alLeft:
-                c->SetBounds(rest.left(), rest.top(), c->Width(), rest.height());
-                rest.setLeft(rest.left() + c->Width());
+                c->SetBounds(rest.Left, rest.Top, c->Width(), rest.Height());
+                rest.Left += c->Width();
                 break;
             case alRight:
-                c->SetBounds(rest.right() + 1 - c->Width(), rest.top(), c->Width(), rest.height());
-                rest.setRight(rest.right() - c->Width());
+                c->SetBounds(rest.Right - c->Width(), rest.Top, c->Width(), rest.Height());
+                rest.Right -= c->Width();
                 break;
             case alClient:
-                c->SetBounds(rest.left(), rest.top(), rest.width(), rest.height());
+                c->SetBounds(rest.Left, rest.Top, rest.Width(), rest.Height());
                 break;
             case alNone:
                 break;
@@ -224,35 +248,35 @@ void TWinControl::VisibleChanged() {
     if (Parent() == nullptr) {
         return;
     }
-    FWidget->setVisible(Visible());
+    FHandle->ShowHide(Visible());
 }
 
 TPoint TWinControl::ClientToScreen(const TPoint& Point) const {
-    return FWidget->mapToGlobal(Point);
+    return FHandle->ClientToScreen(Point);
 }
 
 bool TWinControl::Showing() const {
-    return FWidget->isVisible();
+    return FHandle->IsShowing();
 }
 
 void TWinControl::SetFocus() {
-    FWidget->setFocus(Qt::OtherFocusReason);
+    FHandle->SetFocus();
 }
 
 bool TWinControl::Focused() const {
-    return FWidget->hasFocus();
+    return FHandle->Focused();
 }
 
 void TWinControl::Invalidate() {
-    FWidget->update();
+    FHandle->Invalidate();
 }
 
 void TWinControl::Repaint() {
-    FWidget->repaint();
+    FHandle->Repaint();
 }
 
 void TWinControl::InvalidateRect(const TRect& Rect) {
-    FWidget->update(Rect);
+    FHandle->InvalidateRect(Rect);
 }
 
 void TWinControl::SetOpaque(bool Value) {
@@ -263,12 +287,7 @@ void TWinControl::SetOpaque(bool Value) {
 }
 
 void TWinControl::UpdateBackground() {
-    const bool opaque = Opaque();
-    FWidget->setAttribute(Qt::WA_OpaquePaintEvent, opaque);
-    FWidget->setAutoFillBackground(!opaque);
-    QPalette palette = FWidget->palette();
-    palette.setColor(QPalette::Window, ColorToQColor(Color()));
-    FWidget->setPalette(palette);
+    FHandle->SetColor(Color(), Opaque());
 }
 
 void TWinControl::ColorChanged() {
@@ -280,7 +299,7 @@ void TWinControl::ColorChanged() {
 }
 
 void TWinControl::FontChanged() {
-    FWidget->setFont(Font()->ToQFont());
+    FHandle->SetFont(*Font());
     Invalidate();
     for (TControl* c : FControls) {
         c->ParentFontChanged(*Font());
@@ -288,42 +307,68 @@ void TWinControl::FontChanged() {
 }
 
 void TWinControl::EnabledChanged() {
-    FWidget->setEnabled(Enabled());
+    FHandle->SetEnabled(Enabled());
 }
 
-void TWinControl::PaintHandler(QPainter& Painter, const QRegion& Region) {
-    FCanvas.BeginPaint(&Painter);
-    struct EndPaint {
-        TCanvas& Canvas;
-        ~EndPaint() { Canvas.EndPaint(); }
-    } endPaint{FCanvas};
-    Paint();
-    PaintControls(Painter, Region);
+bool TWinControl::HasGraphicChildIn(const TRect& Region) const {
+    return std::any_of(FControls.begin(), FControls.end(), [&](const TControl* c) {
+        return c->Visible() && qobject_cast<const TGraphicControl*>(c) != nullptr &&
+               c->BoundsRect().Intersects(Region);
+    });
 }
 
-void TWinControl::PaintControls(QPainter& Painter, const QRegion& Region) {
+// With graphic children in the region, the region is drawn off screen first: a graphic child
+// can then read back what lies beneath it while it paints.
+void TWinControl::PaintHandler(BackendKey, QPainter& Painter, const TRect& Region) {
+    if (!HasGraphicChildIn(Region) || Region.IsEmpty()) {
+        FCanvas.BeginPaint(&Painter);
+        struct EndPaint {
+            TCanvas& Canvas;
+            ~EndPaint() { Canvas.EndPaint(); }
+        } endPaint{FCanvas};
+        Paint();
+        PaintControls(Painter, Region, nullptr, TPoint());
+        return;
+    }
+    QImage surface(Region.Width(), Region.Height(), QImage::Format_RGB32);
+    surface.fill(ColorToQColor(Color()));
+    {
+        QPainter offscreen(&surface);
+        offscreen.translate(-Region.Left, -Region.Top);
+        const TPoint origin(-Region.Left, -Region.Top);
+        FCanvas.BeginPaint(&offscreen, &surface, origin);
+        struct EndPaint {
+            TCanvas& Canvas;
+            ~EndPaint() { Canvas.EndPaint(); }
+        } endPaint{FCanvas};
+        Paint();
+        PaintControls(offscreen, Region, &surface, origin);
+    }
+    Painter.drawImage(Region.Left, Region.Top, surface);
+}
+
+void TWinControl::PaintControls(QPainter& Painter, const TRect& Region, const QImage* Surface,
+                                const TPoint& SurfaceOrigin) {
     // Copy: a child's Paint may change the list (for instance by resizing itself).
     const std::vector<TControl*> children = FControls;
     for (TControl* child : children) {
-        if (qobject_cast<TWinControl*>(child) != nullptr || !child->Visible()) {
+        auto* graphic = qobject_cast<TGraphicControl*>(child);
+        if (graphic == nullptr || !child->Visible()) {
             continue;
         }
         const TRect bounds = child->BoundsRect();
-        if (!Region.intersects(bounds)) {
-            continue;
-        }
-        auto* graphic = qobject_cast<TGraphicControl*>(child);
-        if (graphic == nullptr) {
+        if (!Region.Intersects(bounds)) {
             continue;
         }
         Painter.save();
-        Painter.setClipRect(bounds, Qt::IntersectClip);
-        Painter.translate(bounds.topLeft());
         struct Restore {
             QPainter& Painter;
             ~Restore() { Painter.restore(); }
         } restore{Painter};
-        graphic->PaintOn(Painter);
+        Painter.setClipRect(bounds.Left, bounds.Top, bounds.Width(), bounds.Height(),
+                            Qt::IntersectClip);
+        Painter.translate(bounds.Left, bounds.Top);
+        graphic->PaintOn(Painter, Surface, SurfaceOrigin + bounds.TopLeft());
     }
 }
 
@@ -336,7 +381,7 @@ TControl* TWinControl::ControlAtPos(const TPoint& Pos, bool AllowDisabled) const
         if (!AllowDisabled && !c->Enabled()) {
             continue;
         }
-        if (c->BoundsRect().contains(Pos)) {
+        if (c->BoundsRect().Contains(Pos)) {
             return c;
         }
     }
@@ -357,12 +402,23 @@ void TWinControl::SetMouseControl(TControl* Control) {
     }
 }
 
-void TWinControl::MouseMessage(unsigned Msg, std::intptr_t Keys, const TPoint& Pos) {
+void TWinControl::UpdateMouseControl() {
+    if (!FMouseInside || FCaptureControl != nullptr || IsDestroying()) {
+        return;
+    }
+    TPoint cursor;
+    if (GetCursorPos(&cursor)) {
+        SetMouseControl(ControlAtPos(ScreenToClient(cursor), true));
+    }
+}
+
+void TWinControl::MouseMessage(BackendKey, unsigned Msg, std::intptr_t Keys, const TPoint& Pos) {
     TControl* target = FCaptureControl;
     if (target == nullptr) {
         target = ControlAtPos(Pos, false);
     }
     if (Msg == WM_MOUSEMOVE && FCaptureControl == nullptr) {
+        FMouseInside = true;
         SetMouseControl(ControlAtPos(Pos, true));
     }
     if (Msg == WM_LBUTTONDOWN || Msg == WM_LBUTTONDBLCLK) {
@@ -371,7 +427,7 @@ void TWinControl::MouseMessage(unsigned Msg, std::intptr_t Keys, const TPoint& P
                               : nullptr;
     }
     if (target != nullptr) {
-        const TPoint local = Pos - target->BoundsRect().topLeft();
+        const TPoint local = Pos - target->BoundsRect().TopLeft();
         if (Msg == WM_LBUTTONUP) {
             FCaptureControl = nullptr;
         }
@@ -384,11 +440,13 @@ void TWinControl::MouseMessage(unsigned Msg, std::intptr_t Keys, const TPoint& P
     Perform(Msg, Keys, PointToLParam(Pos.x(), Pos.y()));
 }
 
-void TWinControl::MouseEnterWindow() {
+void TWinControl::MouseEnterWindow(BackendKey) {
+    FMouseInside = true;
     Perform(CM_MOUSEENTER, 0, 0);
 }
 
-void TWinControl::MouseLeaveWindow() {
+void TWinControl::MouseLeaveWindow(BackendKey) {
+    FMouseInside = false;
     SetMouseControl(nullptr);
     Perform(CM_MOUSELEAVE, 0, 0);
 }

@@ -1,21 +1,23 @@
 #pragma once
-// A control with a native window (a Qt widget) that can hold child controls. Graphic
-// children have no window: this control paints them on its own surface after itself, in
-// their z-order, and routes mouse input and enter/leave notifications to them.
+// A control with a native window that can hold child controls. Graphic children have no
+// window: this control paints them on its own surface after itself, in their z-order, and
+// routes mouse input and enter/leave notifications to them. The window itself is the back
+// end's business (QtWinControl); this class keeps the state and pushes it there.
 //
 // The child controls are owned by their Owner, not by this control; but a windowed control
 // that is destroyed destroys its child controls first, so that no child outlives its window.
 
+#include "BackendKey.h"
 #include "TCanvas.h"
+// TControl and TWinControl know each other, as in the classic design: a control's parent is
+// a windowed control, and the parent keeps the list of its children.
 #include "TControl.h"
 
 #include <memory>
 #include <vector>
 
-class QWidget;
 class QPainter;
-class QRegion;
-class TWidgetHost;
+class QtWinControl;
 
 class TWinControl : public TControl {
     Q_OBJECT
@@ -52,16 +54,17 @@ public:
     // Lays out aligned and anchored children after this control's client size changed.
     void AlignControls();
 
-    // Platform back end: the Qt widget that shows this control and hosts its children.
-    QWidget* Widget() const;
-    // Called by the widget when Qt wants this control painted.
-    void PaintHandler(QPainter& Painter, const QRegion& Region);
-    // Called by the widget with Qt's mouse input, already turned into a message.
-    void MouseMessage(unsigned Msg, std::intptr_t Keys, const TPoint& Pos);
-    void MouseEnterWindow();
-    void MouseLeaveWindow();
+    // Entry points of the back end.
+    QtWinControl* Handle(BackendKey) const { return FHandle.get(); }
+    void PaintHandler(BackendKey, QPainter& Painter, const TRect& Region);
+    void MouseMessage(BackendKey, unsigned Msg, std::intptr_t Keys, const TPoint& Pos);
+    void MouseEnterWindow(BackendKey);
+    void MouseLeaveWindow(BackendKey);
 
 protected:
+    // For native controls and forms: the back end of their kind.
+    TWinControl(TComponent* AOwner, std::unique_ptr<QtWinControl> Handle);
+    QtWinControl* Handle() const { return FHandle.get(); }
     // Paints this control's own surface; children are painted afterwards.
     virtual void Paint() {}
     void BoundsChanged() override;
@@ -69,8 +72,8 @@ protected:
     void ColorChanged() override;
     void FontChanged() override;
     void EnabledChanged() override;
-    virtual void UpdateWidgetGeometry();
-    // Updates the widget's background from Color and the opaque mark.
+    virtual void UpdateHandleBounds();
+    // Updates the window's background from Color and the opaque mark.
     void UpdateBackground();
     virtual void ClientSizeChanged(int OldWidth, int OldHeight);
     void SetMouseControl(TControl* Control);
@@ -83,16 +86,21 @@ protected:
     void SetChildOrder(TControl* Child, int Position);
 
 private:
-    void PaintControls(QPainter& Painter, const QRegion& Region);
-    void ApplyAnchors(TControl* Child, int DeltaWidth, int DeltaHeight);
+    void PaintControls(QPainter& Painter, const TRect& Region, const QImage* Surface,
+                       const TPoint& SurfaceOrigin);
+    bool HasGraphicChildIn(const TRect& Region) const;
+    void ApplyAnchors(TControl* Child);
+    // After children moved, appeared or went away under a still cursor.
+    void UpdateMouseControl();
 
-    std::unique_ptr<TWidgetHost> FWidget;
+    std::unique_ptr<QtWinControl> FHandle;
     std::vector<TControl*> FControls;
     TCanvas FCanvas;
     TControl* FMouseControl = nullptr;
     TControl* FCaptureControl = nullptr;
-    int FTabOrder = -1;
-    bool FTabStop = false;
+    bool FMouseInside = false;
     int FLastClientWidth = 0;
     int FLastClientHeight = 0;
+    int FTabOrder = -1;
+    bool FTabStop = false;
 };

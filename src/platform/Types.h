@@ -4,7 +4,7 @@
 #include <QMetaType>
 #include <QObject>
 #include <QPoint>
-#include <QRect>
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 
@@ -15,8 +15,52 @@ Q_DECLARE_METATYPE(TNotifyEvent)
 // 0x00BBGGRR for a direct colour, 0x80000000 + index for a system colour.
 using TColor = std::int32_t;
 using HPALETTE = std::uintptr_t;
-using TRect = QRect;
 using TPoint = QPoint;
+
+// The classic rectangle: Right and Bottom lie just outside it, so Width is Right - Left.
+// Made with Rect (edges) or Bounds (origin and size); there is no four-number constructor,
+// so that the two meanings cannot be mixed up.
+struct TRect {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+
+    constexpr int Width() const { return Right - Left; }
+    constexpr int Height() const { return Bottom - Top; }
+    constexpr bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
+    constexpr TPoint TopLeft() const { return TPoint(Left, Top); }
+    constexpr bool Contains(const TPoint& P) const {
+        return P.x() >= Left && P.x() < Right && P.y() >= Top && P.y() < Bottom;
+    }
+    constexpr bool Intersects(const TRect& R) const {
+        return Left < R.Right && R.Left < Right && Top < R.Bottom && R.Top < Bottom;
+    }
+    constexpr TRect Offset(int DX, int DY) const {
+        return TRect{Left + DX, Top + DY, Right + DX, Bottom + DY};
+    }
+    constexpr TRect Inflate(int DX, int DY) const {
+        return TRect{Left - DX, Top - DY, Right + DX, Bottom + DY};
+    }
+    constexpr TRect United(const TRect& R) const {
+        if (R.IsEmpty()) {
+            return *this;
+        }
+        if (IsEmpty()) {
+            return R;
+        }
+        return TRect{std::min(Left, R.Left), std::min(Top, R.Top), std::max(Right, R.Right),
+                     std::max(Bottom, R.Bottom)};
+    }
+    constexpr bool operator==(const TRect&) const = default;
+};
+
+constexpr TRect Rect(int Left, int Top, int Right, int Bottom) {
+    return TRect{Left, Top, Right, Bottom};
+}
+constexpr TRect Bounds(int Left, int Top, int Width, int Height) {
+    return TRect{Left, Top, Left + Width, Top + Height};
+}
 
 inline constexpr TColor clBlack = 0x000000;
 inline constexpr TColor clMaroon = 0x000080;
@@ -208,6 +252,8 @@ inline constexpr unsigned WM_LBUTTONDBLCLK = 0x0203;
 inline constexpr unsigned WM_QUERYNEWPALETTE = 0x030F;
 inline constexpr unsigned WM_USER = 0x0400;
 inline constexpr unsigned CM_BASE = 0xB000;
+inline constexpr unsigned CM_ACTIVATE = CM_BASE + 0;
+inline constexpr unsigned CM_DEACTIVATE = CM_BASE + 1;
 inline constexpr unsigned CM_MOUSEENTER = CM_BASE + 19;
 inline constexpr unsigned CM_MOUSELEAVE = CM_BASE + 20;
 

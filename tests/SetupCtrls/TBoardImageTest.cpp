@@ -1,4 +1,5 @@
 #include "TBoardImage.h"
+#include "BackendProbe.h"
 #include "SetupCtrlsTypes.h"
 #include "TBitmap.h"
 #include "TForm.h"
@@ -14,7 +15,7 @@ std::unique_ptr<TBitmap> SolidBitmap(int width, int height, TColor color) {
     auto bitmap = std::make_unique<TBitmap>();
     bitmap->SetSize(width, height);
     bitmap->Canvas()->Brush.Color = color;
-    bitmap->Canvas()->FillRect(TRect(0, 0, width, height));
+    bitmap->Canvas()->FillRect(Bounds(0, 0, width, height));
     return bitmap;
 }
 
@@ -34,7 +35,7 @@ protected:
     }
 
     // Paints the board image as the platform does when it repaints it.
-    QImage PaintBoard() { return Board->Widget()->grab().toImage(); }
+    QImage PaintBoard() { return BackendProbe::Grab(Board); }
 
     std::unique_ptr<TForm> Form;
     TBoardImage* Board; // owned by Form
@@ -59,9 +60,9 @@ TEST_F(BoardImageTest, ValuesAfterConstruction) {
     EXPECT_EQ(fresh.Color(), clBtnFace);
     EXPECT_DOUBLE_EQ(fresh.AspectRatio(), 1.0);
     EXPECT_FALSE(fresh.LayoutSaved());
-    EXPECT_EQ(fresh.FLayoutLeft, 0);
-    EXPECT_EQ(fresh.FLayoutTop, 0);
-    EXPECT_EQ(fresh.PictureRect(), QRect(0, 0, 0, 0));
+    EXPECT_EQ(fresh.LayoutLeft(), 0);
+    EXPECT_EQ(fresh.LayoutTop(), 0);
+    EXPECT_EQ(fresh.PictureRect(), Bounds(0, 0, 0, 0));
     EXPECT_EQ(fresh.GetPalette(), 0u);
 }
 
@@ -69,7 +70,7 @@ struct PictureRectCase {
     const char* Name;
     int Width, Height, PictureWidth, PictureHeight;
     bool Stretch, Center;
-    QRect Expected;
+    TRect Expected;
 };
 
 class BoardImagePictureRect : public BoardImageTest,
@@ -88,21 +89,21 @@ TEST_P(BoardImagePictureRect, PlacesThePicture) {
 INSTANTIATE_TEST_SUITE_P(
     Table, BoardImagePictureRect,
     ::testing::Values(
-        PictureRectCase{"TopLeft", 100, 80, 60, 40, false, false, QRect(0, 0, 60, 40)},
-        PictureRectCase{"Centred", 100, 80, 60, 40, false, true, QRect(20, 20, 60, 40)},
+        PictureRectCase{"TopLeft", 100, 80, 60, 40, false, false, Bounds(0, 0, 60, 40)},
+        PictureRectCase{"Centred", 100, 80, 60, 40, false, true, Bounds(20, 20, 60, 40)},
         PictureRectCase{"CentredOnePixelWider", 100, 80, 101, 40, false, true,
-                        QRect(0, 20, 101, 40)},
+                        Bounds(0, 20, 101, 40)},
         PictureRectCase{"CentredThreePixelsWider", 100, 80, 103, 83, false, true,
-                        QRect(-1, -1, 103, 83)},
-        PictureRectCase{"Stretched", 100, 80, 60, 40, true, false, QRect(0, 0, 100, 80)},
+                        Bounds(-1, -1, 103, 83)},
+        PictureRectCase{"Stretched", 100, 80, 60, 40, true, false, Bounds(0, 0, 100, 80)},
         PictureRectCase{"StretchWinsOverCenter", 100, 80, 60, 40, true, true,
-                        QRect(0, 0, 100, 80)}),
+                        Bounds(0, 0, 100, 80)}),
     [](const ::testing::TestParamInfo<PictureRectCase>& info) { return info.param.Name; });
 
 TEST_F(BoardImageTest, PictureGivesSizeAndRatioAndKeepsPosition) {
     Board->SetBounds(150, 98, 10, 10);
     GivePicture(600, 484);
-    EXPECT_EQ(Board->BoundsRect(), QRect(150, 98, 600, 484));
+    EXPECT_EQ(Board->BoundsRect(), Bounds(150, 98, 600, 484));
     EXPECT_DOUBLE_EQ(Board->AspectRatio(), 484.0 / 600.0);
     EXPECT_TRUE(Board->Opaque());
 }
@@ -119,15 +120,15 @@ TEST_F(BoardImageTest, PictureIsCopied) {
 TEST_F(BoardImageTest, EmptyPictureKeepsSizeAndRatioAndIsNotOpaque) {
     Board->SetBounds(0, 0, 50, 60);
     Board->Picture()->SetGraphic(nullptr);
-    EXPECT_EQ(Board->PictureRect(), QRect(0, 0, 0, 0));
+    EXPECT_EQ(Board->PictureRect(), Bounds(0, 0, 0, 0));
     EXPECT_FALSE(Board->Opaque());
-    EXPECT_EQ(Board->BoundsRect(), QRect(0, 0, 50, 60));
+    EXPECT_EQ(Board->BoundsRect(), Bounds(0, 0, 50, 60));
     EXPECT_DOUBLE_EQ(Board->AspectRatio(), 1.0);
 
     GivePicture(40, 20);
     Board->Picture()->SetGraphic(nullptr);
     EXPECT_DOUBLE_EQ(Board->AspectRatio(), 0.5);
-    EXPECT_EQ(Board->BoundsRect(), QRect(0, 0, 40, 20));
+    EXPECT_EQ(Board->BoundsRect(), Bounds(0, 0, 40, 20));
 }
 
 struct OpacityCase {
@@ -192,8 +193,8 @@ TEST_F(BoardImageTest, FirstPaintRecordsTheLayoutPositionThenCentresOnTheOuterSi
     GivePicture(600, 484);
     PaintBoard();
     EXPECT_TRUE(Board->LayoutSaved());
-    EXPECT_EQ(Board->FLayoutLeft, 150);
-    EXPECT_EQ(Board->FLayoutTop, 98);
+    EXPECT_EQ(Board->LayoutLeft(), 150);
+    EXPECT_EQ(Board->LayoutTop(), 98);
     EXPECT_EQ(Board->Left(), (800 - 600) / 2);
     EXPECT_EQ(Board->Top(), (600 - 484) / 2);
 
@@ -203,8 +204,8 @@ TEST_F(BoardImageTest, FirstPaintRecordsTheLayoutPositionThenCentresOnTheOuterSi
     PaintBoard();
     EXPECT_EQ(Board->Left(), 150);
     EXPECT_EQ(Board->Top(), 108);
-    EXPECT_EQ(Board->FLayoutLeft, 150);
-    EXPECT_EQ(Board->FLayoutTop, 98);
+    EXPECT_EQ(Board->LayoutLeft(), 150);
+    EXPECT_EQ(Board->LayoutTop(), 98);
 }
 
 TEST_F(BoardImageTest, CentringOnANarrowerParentTruncatesTowardZero) {
@@ -221,18 +222,18 @@ TEST_F(BoardImageTest, WithoutCenterOnFormItStaysWhereTheLayoutPutIt) {
     GivePicture(60, 48);
     PaintBoard();
     EXPECT_EQ(Board->Left(), 150);
-    EXPECT_EQ(Board->FLayoutLeft, 150);
+    EXPECT_EQ(Board->LayoutLeft(), 150);
     Board->SetLeft(10);
     PaintBoard();
     EXPECT_EQ(Board->Left(), 10);
-    EXPECT_EQ(Board->FLayoutLeft, 150);
+    EXPECT_EQ(Board->LayoutLeft(), 150);
 }
 
 TEST_F(BoardImageTest, PaintsThePicturesOwnPixels) {
     Board->SetCenterOnForm(false);
     auto bitmap = SolidBitmap(60, 40, clWhite);
     bitmap->Canvas()->Brush.Color = clBlue;
-    bitmap->Canvas()->FillRect(TRect(10, 5, 1, 1));
+    bitmap->Canvas()->FillRect(Bounds(10, 5, 1, 1));
     TPicture source;
     source.SetGraphic(std::move(bitmap));
     Board->SetPicture(&source);

@@ -1,4 +1,5 @@
 #include "TRadioPanel.h"
+#include "BackendProbe.h"
 #include "Colors.h"
 #include "JumperTestForm.h"
 #include "TForm.h"
@@ -52,7 +53,7 @@ protected:
         Popup->SetClientHeight(Panel->Height() + Panel->MemoHeight() + 51);
         Panel->SetParent(Popup.get());
         Panel->SetAnchors(Panel->FinalAnchors());
-        Panel->FInPopup = true;
+        Panel->SetInPopup(true);
         return layoutPlace;
     }
 
@@ -61,7 +62,7 @@ protected:
         Popup->SetClientHeight(Popup->ClientHeight() + DeltaHeight);
     }
 
-    QImage PaintPanel() { return Panel->Widget()->grab().toImage(); }
+    QImage PaintPanel() { return BackendProbe::Grab(Panel); }
 
     std::unique_ptr<TForm> MainForm = std::make_unique<TForm>(nullptr);
     std::unique_ptr<TForm> Popup = std::make_unique<TForm>(nullptr);
@@ -83,7 +84,7 @@ TEST_F(RadioPanelTest, ValuesAfterConstruction) {
     EXPECT_EQ(fresh.FinalAnchors(), kLeftTop);
     EXPECT_EQ(fresh.Color(), clBtnFace);
     EXPECT_FALSE(fresh.RadioEnabled());
-    EXPECT_FALSE(fresh.FInPopup);
+    EXPECT_FALSE(fresh.InPopup());
     EXPECT_FALSE(fresh.OnRadioChange);
     EXPECT_FALSE(fresh.OnActivate);
     EXPECT_FALSE(fresh.OnDeactivate);
@@ -131,14 +132,14 @@ TEST_F(RadioPanelTest, FinalAnchorsWaitForAdoption) {
     Panel->SetFinalAnchors(kAllSides);
     EXPECT_EQ(Panel->Anchors(), kLeftTop);
     MainForm->SetBounds(0, 0, 900, 700);
-    EXPECT_EQ(Panel->BoundsRect(), QRect(30, 40, 194, 100));
+    EXPECT_EQ(Panel->BoundsRect(), Bounds(30, 40, 194, 100));
 
     EXPECT_EQ(Adopt(), TPoint(30, 40));
     EXPECT_EQ(Panel->Anchors(), kAllSides);
     GrowPopup(50, 30);
-    EXPECT_EQ(Panel->BoundsRect(), QRect(0, 0, 244, 130));
+    EXPECT_EQ(Panel->BoundsRect(), Bounds(0, 0, 244, 130));
     GrowPopup(-80, -60);
-    EXPECT_EQ(Panel->BoundsRect(), QRect(0, 0, 164, 70));
+    EXPECT_EQ(Panel->BoundsRect(), Bounds(0, 0, 164, 70));
 }
 
 TEST_F(RadioPanelTest, AdoptedPanelIsShownInThePopupAndStaysOwnedByTheMainWindow) {
@@ -148,10 +149,10 @@ TEST_F(RadioPanelTest, AdoptedPanelIsShownInThePopupAndStaysOwnedByTheMainWindow
     Popup->Show();
     EXPECT_EQ(Panel->Parent(), Popup.get());
     EXPECT_EQ(Panel->Owner(), MainForm.get());
-    EXPECT_EQ(Panel->BoundsRect().topLeft(), TPoint(0, 0));
+    EXPECT_EQ(Panel->BoundsRect().TopLeft(), TPoint(0, 0));
     EXPECT_TRUE(Panel->Showing());
     EXPECT_EQ(jumper->Parent(), Panel);
-    EXPECT_EQ(jumper->ParentForm(), Popup.get());
+    EXPECT_EQ(GetParentForm(jumper), Popup.get());
     EXPECT_EQ(MainForm->ControlCount(), 0);
 
     Panel->SetFocus();
@@ -170,7 +171,7 @@ TEST_F(RadioPanelTest, FinalAnchorsAfterAdoptionApplyAtOnce) {
     Panel->SetFinalAnchors(TAnchors(akRight) | akBottom);
     EXPECT_EQ(Panel->Anchors(), TAnchors(akRight) | akBottom);
     GrowPopup(50, 30);
-    EXPECT_EQ(Panel->BoundsRect(), QRect(50, 30, 194, 100));
+    EXPECT_EQ(Panel->BoundsRect(), Bounds(50, 30, 194, 100));
 }
 
 namespace {
@@ -178,7 +179,7 @@ namespace {
 struct FollowCase {
     const char* Name;
     TAnchors FinalAnchors;
-    QRect Expected; // after the popup grew by 50 x 30
+    TRect Expected; // after the popup grew by 50 x 30
 };
 
 class RadioPanelFollows : public RadioPanelTest,
@@ -197,10 +198,10 @@ TEST_P(RadioPanelFollows, PopupResizeMovesThePanelByItsFinalAnchors) {
 INSTANTIATE_TEST_SUITE_P(
     Table, RadioPanelFollows,
     ::testing::Values(
-        FollowCase{"DefaultKeepsSizeAndPlace", kLeftTop, QRect(0, 0, 194, 100)},
-        FollowCase{"AllSidesGrow", kAllSides, QRect(0, 0, 244, 130)},
-        FollowCase{"RightBottomMoves", TAnchors(akRight) | akBottom, QRect(50, 30, 194, 100)},
-        FollowCase{"WidensOnly", TAnchors(akLeft) | akTop | akRight, QRect(0, 0, 244, 100)}),
+        FollowCase{"DefaultKeepsSizeAndPlace", kLeftTop, Bounds(0, 0, 194, 100)},
+        FollowCase{"AllSidesGrow", kAllSides, Bounds(0, 0, 244, 130)},
+        FollowCase{"RightBottomMoves", TAnchors(akRight) | akBottom, Bounds(50, 30, 194, 100)},
+        FollowCase{"WidensOnly", TAnchors(akLeft) | akTop | akRight, Bounds(0, 0, 244, 100)}),
     [](const ::testing::TestParamInfo<FollowCase>& info) { return info.param.Name; });
 
 // ---- Stored layout ------------------------------------------------------------------------
@@ -246,7 +247,7 @@ TEST(RadioPanelLayout, ReadsEveryPublishedProperty) {
     form.LoadLayout(QString::fromUtf8(kPanelLayout));
     TRadioPanel* panel = form.Panel1;
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->BoundsRect(), QRect(270, 14, 176, 9));
+    EXPECT_EQ(panel->BoundsRect(), Bounds(270, 14, 176, 9));
     EXPECT_FALSE(panel->Visible());
     EXPECT_TRUE(panel->Caption().isEmpty());
     EXPECT_TRUE(panel->RadioEnabled());

@@ -1,7 +1,9 @@
 #include "TThreeJumper.h"
+#include "BackendProbe.h"
 #include "Colors.h"
 #include "DerivedRadioPanel.h"
 #include "JumperTestForm.h"
+#include "QtRect.h"
 #include "TForm.h"
 #include "TRadioPanel.h"
 #include "TestSupport.h"
@@ -83,20 +85,22 @@ protected:
     }
 
     // Paints the form's client area as the platform does and cuts out the jumper's place.
-    QImage Paint() { return Form->Widget()->grab(Jumper->BoundsRect()).toImage(); }
+    QImage Paint() {
+        return BackendProbe::Widget(Form.get())->grab(ToQRect(Jumper->BoundsRect())).toImage();
+    }
 
     void ClickJumper() {
-        const TPoint centre = Jumper->BoundsRect().center();
-        Form->MouseMessage(WM_LBUTTONDOWN, LeftButton(), centre);
-        Form->MouseMessage(WM_LBUTTONUP, 0, centre);
+        const TPoint centre = CentreOf(Jumper->BoundsRect());
+        BackendProbe::Mouse(Form.get(), WM_LBUTTONDOWN, LeftButton(), centre);
+        BackendProbe::Mouse(Form.get(), WM_LBUTTONUP, 0, centre);
     }
 
     void DoubleClickJumper() {
-        const TPoint centre = Jumper->BoundsRect().center();
-        Form->MouseMessage(WM_LBUTTONDOWN, LeftButton(), centre);
-        Form->MouseMessage(WM_LBUTTONUP, 0, centre);
-        Form->MouseMessage(WM_LBUTTONDBLCLK, LeftButton(), centre);
-        Form->MouseMessage(WM_LBUTTONUP, 0, centre);
+        const TPoint centre = CentreOf(Jumper->BoundsRect());
+        BackendProbe::Mouse(Form.get(), WM_LBUTTONDOWN, LeftButton(), centre);
+        BackendProbe::Mouse(Form.get(), WM_LBUTTONUP, 0, centre);
+        BackendProbe::Mouse(Form.get(), WM_LBUTTONDBLCLK, LeftButton(), centre);
+        BackendProbe::Mouse(Form.get(), WM_LBUTTONUP, 0, centre);
     }
 
     std::unique_ptr<TForm> Form = std::make_unique<TForm>(nullptr);
@@ -365,7 +369,7 @@ TEST(JumperDegenerateSize, PaintsWithoutFailing) {
             jumper.SetJumperState(jsLeft);
             QImage target(8, 8, QImage::Format_RGB32);
             QPainter painter(&target);
-            EXPECT_NO_THROW(jumper.PaintOn(painter));
+            EXPECT_NO_THROW(BackendProbe::PaintOn(jumper, painter));
         }
     }
 }
@@ -394,7 +398,7 @@ protected:
     // Puts the jumper on a white parent of the given kind; returns the parent's surface.
     QWidget* PlaceOn(ParentKind Kind) {
         if (Kind == ParentKind::PlainForm) {
-            return Form->Widget();
+            return BackendProbe::Widget(Form.get());
         }
         TRadioPanel* panel = Kind == ParentKind::RadioPanel ? new TRadioPanel(Form.get())
                                                             : new TDerivedRadioPanel(Form.get());
@@ -403,7 +407,7 @@ protected:
         panel->Show();
         Jumper->SetParent(panel);
         Panel = panel;
-        return panel->Widget();
+        return BackendProbe::Widget(panel);
     }
     TRadioPanel* Panel = nullptr; // owned by Form
 };
@@ -417,7 +421,7 @@ TEST_P(JumperBackground, TakesTheColourOfARadioPanelOnly) {
     const BackgroundCase& c = GetParam();
     QWidget* surface = PlaceOn(c.Parent);
     Jumper->SetBounds(10, 20, 40, 16);
-    const QImage image = surface->grab(Jumper->BoundsRect()).toImage();
+    const QImage image = surface->grab(ToQRect(Jumper->BoundsRect())).toImage();
     ExpectPixels(
         image, {{0, 0, c.Expected}, {0, 8, c.Expected}, {1, 1, c.Expected}, {39, 15, c.Expected}});
 }
@@ -434,7 +438,8 @@ TEST_F(JumperOnPanel, FollowsTheRadioPanelsColourAtTheNextPaint) {
     QWidget* surface = PlaceOn(ParentKind::RadioPanel);
     Jumper->SetBounds(10, 20, 40, 16);
     Panel->SetColor(clAqua);
-    ExpectPixels(surface->grab(Jumper->BoundsRect()).toImage(), {{0, 0, clAqua}, {1, 1, clAqua}});
+    ExpectPixels(surface->grab(ToQRect(Jumper->BoundsRect())).toImage(),
+                 {{0, 0, clAqua}, {1, 1, clAqua}});
 }
 
 // ---- Clicks -------------------------------------------------------------------------------
@@ -497,9 +502,9 @@ TEST_F(JumperTest, DisabledJumperLooksTheSameAndDoesNotReact) {
 }
 
 TEST_F(JumperTest, PressInsideReleaseOutsideIsNoClick) {
-    const TPoint inside = Jumper->BoundsRect().center();
-    Form->MouseMessage(WM_LBUTTONDOWN, LeftButton(), inside);
-    Form->MouseMessage(WM_LBUTTONUP, 0, inside + TPoint(100, 0));
+    const TPoint inside = CentreOf(Jumper->BoundsRect());
+    BackendProbe::Mouse(Form.get(), WM_LBUTTONDOWN, LeftButton(), inside);
+    BackendProbe::Mouse(Form.get(), WM_LBUTTONUP, 0, inside + TPoint(100, 0));
     EXPECT_EQ(Jumper->JumperState(), jsOpen);
 }
 
@@ -602,7 +607,7 @@ TEST_P(JumperSizeSwap, ExchangesWidthAndHeightAcrossPairsOnceShown) {
         }
         Paint();
     }
-    EXPECT_EQ(Jumper->BoundsRect(), QRect(QPoint(10, 20), c.Expected));
+    EXPECT_EQ(Jumper->BoundsRect(), Bounds(10, 20, c.Expected.width(), c.Expected.height()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -694,7 +699,7 @@ TEST(JumperLayout, ReadsEveryPublishedProperty) {
     ASSERT_NE(j1, nullptr);
     EXPECT_EQ(j1->Parent(), form.Panel1);
     EXPECT_EQ(j1->Owner(), &form);
-    EXPECT_EQ(j1->BoundsRect(), QRect(88, 8, 40, 16));
+    EXPECT_EQ(j1->BoundsRect(), Bounds(88, 8, 40, 16));
     EXPECT_EQ(j1->JumperState(), jsRight);
     EXPECT_EQ(j1->BaseColor(), clSilver);
     EXPECT_EQ(j1->PinColor(), clWhite);
@@ -714,6 +719,6 @@ TEST(JumperLayout, ReadsEveryPublishedProperty) {
     EXPECT_EQ(j2->Orientation(), otLeft);
     EXPECT_FALSE(j2->Enabled());
     // A turned jumper stored with its fitting size keeps that size at its first paint.
-    form.Panel1->Widget()->grab();
-    EXPECT_EQ(j2->BoundsRect(), QRect(8, 40, 18, 43));
+    BackendProbe::Widget(form.Panel1)->grab();
+    EXPECT_EQ(j2->BoundsRect(), Bounds(8, 40, 18, 43));
 }

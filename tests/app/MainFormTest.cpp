@@ -1,3 +1,4 @@
+#include "BackendProbe.h"
 #include "TApplication.h"
 #include "TJPEGImage.h"
 #include "TScreen.h"
@@ -26,7 +27,7 @@ TEST(MainForm, IsBuiltFromItsStoredLayout) {
     const auto form = std::make_unique<TMainForm>(nullptr);
     EXPECT_EQ(form->Name(), "MainForm");
     EXPECT_EQ(form->Caption(), "Setup");
-    EXPECT_EQ(form->BoundsRect(), QRect(304, 76, 928, 818));
+    EXPECT_EQ(form->BoundsRect(), Bounds(304, 76, 928, 818));
     EXPECT_EQ(form->Align(), alClient);
     EXPECT_EQ(form->WindowState(), wsMaximized);
     EXPECT_EQ(form->Color(), clWhite);
@@ -54,7 +55,7 @@ TEST(MainForm, CarriesTheBoardPhotographAsItsFirstChild) {
     ASSERT_NE(board, nullptr);
     ASSERT_GE(form->ControlCount(), 1);
     EXPECT_EQ(form->Controls(0), board);
-    EXPECT_EQ(board->BoundsRect(), QRect(150, 98, 600, 484));
+    EXPECT_EQ(board->BoundsRect(), Bounds(150, 98, 600, 484));
     EXPECT_EQ(board->Picture()->Graphic()->ClassName(), "TJPEGImage");
     EXPECT_EQ(board->Picture()->Width(), 600);
     EXPECT_EQ(board->Picture()->Height(), 484);
@@ -74,9 +75,9 @@ TEST(MainForm, ShowsMaximisedWithThePhotographCentredOnItsOuterSize) {
     ProcessEvents();
     EXPECT_EQ(form->WindowState(), wsMaximized);
     EXPECT_EQ(form->ClientWidth(), Screen->Width());
-    form->BoardImage1->Widget()->repaint();
-    EXPECT_EQ(form->BoardImage1->FLayoutLeft, 150);
-    EXPECT_EQ(form->BoardImage1->FLayoutTop, 98);
+    BackendProbe::Widget(form->BoardImage1)->repaint();
+    EXPECT_EQ(form->BoardImage1->LayoutLeft(), 150);
+    EXPECT_EQ(form->BoardImage1->LayoutTop(), 98);
     EXPECT_EQ(form->BoardImage1->Left(), Div(form->Width() - 600, 2));
     EXPECT_EQ(form->BoardImage1->Top(), Div(form->Height() - 484, 2));
     form->Hide();

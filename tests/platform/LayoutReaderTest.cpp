@@ -81,7 +81,7 @@ TEST(LayoutReader, AppliesPropertiesAndResolvesReferencesAfterReading) {
     EXPECT_EQ(form->Board->First()->Tag(), 16);
     EXPECT_EQ(form->Board->First()->Parent(), form->Board);
     EXPECT_EQ(form->Board->First()->Owner(), form.get());
-    EXPECT_EQ(form->Board->BoundsRect(), QRect(-5, 7, 60, 40));
+    EXPECT_EQ(form->Board->BoundsRect(), Bounds(-5, 7, 60, 40));
     EXPECT_EQ(form->Board->Anchors(), TAnchors(akLeft) | akTop | akRight);
 
     ASSERT_EQ(form->Menu1->Items()->Count(), 1);

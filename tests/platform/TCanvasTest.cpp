@@ -12,7 +12,7 @@ protected:
     CanvasTest() {
         Bitmap.SetSize(48, 24);
         Canvas().Brush.Color = kBackground;
-        Canvas().FillRect(TRect(0, 0, 48, 24));
+        Canvas().FillRect(Bounds(0, 0, 48, 24));
         Canvas().Pen.Color = clBlack;
         Canvas().Brush.Color = clYellow;
     }
@@ -103,6 +103,6 @@ TEST_F(CanvasTest, RoundRectOutlinesItsEdgesAndCutsItsCorners) {
 
 TEST_F(CanvasTest, SystemColoursHaveFixedValues) {
     Canvas().Brush.Color = clBtnFace;
-    Canvas().FillRect(TRect(0, 0, 1, 1));
+    Canvas().FillRect(Bounds(0, 0, 1, 1));
     EXPECT_EQ(At(0, 0), 0xF0F0F0);
 }

@@ -1,9 +1,11 @@
+#include "BackendProbe.h"
 #include "TApplication.h"
 #include "TCustomPanel.h"
 #include "TForm.h"
 #include "TGraphicControl.h"
 #include "TestSupport.h"
 
+#include <QCursor>
 #include <QEventLoop>
 #include <QTimer>
 #include <QWidget>
@@ -44,13 +46,17 @@ protected:
         Panel->SetParent(Form.get());
         Panel->SetBounds(0, 0, 200, 100);
     }
-    Probe* AddProbe(const QRect& bounds) {
+    Probe* AddProbe(const TRect& bounds) {
         auto* probe = new Probe(Form.get());
         probe->SetParent(Panel);
-        probe->SetBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
+        probe->SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
         return probe;
     }
-    void Mouse(unsigned msg, int x, int y) { Panel->MouseMessage(msg, 0, QPoint(x, y)); }
+    // The cursor goes where the mouse message says, as with a real mouse.
+    void Mouse(unsigned msg, int x, int y) {
+        QCursor::setPos(Panel->ClientToScreen(TPoint(x, y)));
+        BackendProbe::Mouse(Panel, msg, 0, QPoint(x, y));
+    }
 
     std::unique_ptr<TForm> Form;
     TCustomPanel* Panel; // owned by Form
@@ -59,7 +65,7 @@ protected:
 } // namespace
 
 TEST_F(ControlTest, PressAndReleaseInsideIsOneClick) {
-    Probe* probe = AddProbe(QRect(10, 10, 20, 20));
+    Probe* probe = AddProbe(Bounds(10, 10, 20, 20));
     Mouse(WM_MOUSEMOVE, 15, 15);
     Mouse(WM_LBUTTONDOWN, 15, 15);
     Mouse(WM_LBUTTONUP, 16, 16);
@@ -67,7 +73,7 @@ TEST_F(ControlTest, PressAndReleaseInsideIsOneClick) {
 }
 
 TEST_F(ControlTest, ReleaseOutsideIsNoClickAndTheCaptureEndsThere) {
-    Probe* probe = AddProbe(QRect(10, 10, 20, 20));
+    Probe* probe = AddProbe(Bounds(10, 10, 20, 20));
     Mouse(WM_MOUSEMOVE, 15, 15);
     Mouse(WM_LBUTTONDOWN, 15, 15);
     Mouse(WM_MOUSEMOVE, 100, 50); // captured: no leave while the button is down
@@ -77,7 +83,7 @@ TEST_F(ControlTest, ReleaseOutsideIsNoClickAndTheCaptureEndsThere) {
 }
 
 TEST_F(ControlTest, SecondPressOfADoubleClickIsADoubleClickOnly) {
-    Probe* probe = AddProbe(QRect(10, 10, 20, 20));
+    Probe* probe = AddProbe(Bounds(10, 10, 20, 20));
     Mouse(WM_MOUSEMOVE, 15, 15);
     Mouse(WM_LBUTTONDOWN, 15, 15);
     Mouse(WM_LBUTTONUP, 15, 15);
@@ -87,8 +93,8 @@ TEST_F(ControlTest, SecondPressOfADoubleClickIsADoubleClickOnly) {
 }
 
 TEST_F(ControlTest, TopmostEnabledVisibleControlGetsTheMouse) {
-    Probe* below = AddProbe(QRect(10, 10, 20, 20));
-    Probe* above = AddProbe(QRect(20, 20, 20, 20));
+    Probe* below = AddProbe(Bounds(10, 10, 20, 20));
+    Probe* above = AddProbe(Bounds(20, 20, 20, 20));
     Mouse(WM_MOUSEMOVE, 25, 25);
     above->Events.clear();
     Mouse(WM_LBUTTONDOWN, 25, 25);
@@ -105,19 +111,21 @@ TEST_F(ControlTest, TopmostEnabledVisibleControlGetsTheMouse) {
 
     below->Events.clear();
     above->SetEnabled(true);
-    below->BringToFront();
+    below->BringToFront(); // raised under the still cursor: the mouse is in it at once
+    EXPECT_EQ(below->Events, QStringList({"enter"}));
+    EXPECT_EQ(above->Events, QStringList({"leave"}));
     Mouse(WM_LBUTTONDOWN, 25, 25);
     Mouse(WM_LBUTTONUP, 25, 25);
-    EXPECT_EQ(below->Events, QStringList({"click", "enter"}));
+    EXPECT_EQ(below->Events, QStringList({"enter", "click"}));
 }
 
 TEST_F(ControlTest, MovingBetweenControlsLeavesOneAndEntersTheOther) {
-    Probe* a = AddProbe(QRect(0, 0, 10, 10));
-    Probe* b = AddProbe(QRect(20, 0, 10, 10));
+    Probe* a = AddProbe(Bounds(0, 0, 10, 10));
+    Probe* b = AddProbe(Bounds(20, 0, 10, 10));
     Mouse(WM_MOUSEMOVE, 5, 5);
     Mouse(WM_MOUSEMOVE, 6, 5);
     Mouse(WM_MOUSEMOVE, 25, 5);
-    Panel->MouseLeaveWindow();
+    BackendProbe::LeaveWindow(Panel);
     EXPECT_EQ(a->Events, QStringList({"enter", "leave"}));
     EXPECT_EQ(b->Events, QStringList({"enter", "leave"}));
 }
@@ -125,7 +133,7 @@ TEST_F(ControlTest, MovingBetweenControlsLeavesOneAndEntersTheOther) {
 struct AnchorCase {
     const char* Name;
     TAnchors Anchors;
-    QRect After; // the child starts at (10, 10, 50, 20) in a 200 x 100 panel that grows by 40 x 30
+    TRect After; // the child starts at (10, 10, 50, 20) in a 200 x 100 panel that grows by 40 x 30
 };
 
 class ControlAnchors : public ControlTest, public ::testing::WithParamInterface<AnchorCase> {};
@@ -142,10 +150,11 @@ TEST_P(ControlAnchors, ChildFollowsItsAnchoredSides) {
 INSTANTIATE_TEST_SUITE_P(
     Table, ControlAnchors,
     ::testing::Values(
-        AnchorCase{"LeftTop", TAnchors(akLeft) | akTop, QRect(10, 10, 50, 20)},
-        AnchorCase{"AllFour", TAnchors(akLeft) | akTop | akRight | akBottom, QRect(10, 10, 90, 50)},
-        AnchorCase{"RightBottom", TAnchors(akRight) | akBottom, QRect(50, 40, 50, 20)},
-        AnchorCase{"LeftRightTop", TAnchors(akLeft) | akRight | akTop, QRect(10, 10, 90, 20)}),
+        AnchorCase{"LeftTop", TAnchors(akLeft) | akTop, Bounds(10, 10, 50, 20)},
+        AnchorCase{"AllFour", TAnchors(akLeft) | akTop | akRight | akBottom,
+                   Bounds(10, 10, 90, 50)},
+        AnchorCase{"RightBottom", TAnchors(akRight) | akBottom, Bounds(50, 40, 50, 20)},
+        AnchorCase{"LeftRightTop", TAnchors(akLeft) | akRight | akTop, Bounds(10, 10, 90, 20)}),
     [](const ::testing::TestParamInfo<AnchorCase>& info) { return info.param.Name; });
 
 TEST_F(ControlTest, AlignedChildrenShareTheClientArea) {
@@ -156,10 +165,10 @@ TEST_F(ControlTest, AlignedChildrenShareTheClientArea) {
     auto* rest = new TCustomPanel(Form.get());
     rest->SetParent(Panel);
     rest->SetAlign(alClient);
-    EXPECT_EQ(top->BoundsRect(), QRect(0, 0, 200, 30));
-    EXPECT_EQ(rest->BoundsRect(), QRect(0, 30, 200, 70));
+    EXPECT_EQ(top->BoundsRect(), Bounds(0, 0, 200, 30));
+    EXPECT_EQ(rest->BoundsRect(), Bounds(0, 30, 200, 70));
     Panel->SetBounds(0, 0, 300, 200);
-    EXPECT_EQ(rest->BoundsRect(), QRect(0, 30, 300, 170));
+    EXPECT_EQ(rest->BoundsRect(), Bounds(0, 30, 300, 170));
 }
 
 TEST_F(ControlTest, GraphicChildrenPaintAfterTheParentInZOrder) {
@@ -177,15 +186,15 @@ TEST_F(ControlTest, GraphicChildrenPaintAfterTheParentInZOrder) {
     auto* blue = new Filler(Form.get(), clBlue);
     blue->SetParent(Panel);
     blue->SetBounds(20, 20, 20, 20);
-    QImage image = Panel->Widget()->grab().toImage();
+    QImage image = BackendProbe::Grab(Panel);
     EXPECT_EQ(image.pixelColor(15, 15), QColor(255, 0, 0));
     EXPECT_EQ(image.pixelColor(25, 25), QColor(0, 0, 255));
     EXPECT_EQ(image.pixelColor(45, 45), QColor(240, 240, 240)); // the panel's face
     red->BringToFront();
-    image = Panel->Widget()->grab().toImage();
+    image = BackendProbe::Grab(Panel);
     EXPECT_EQ(image.pixelColor(25, 25), QColor(255, 0, 0));
     red->Hide();
-    image = Panel->Widget()->grab().toImage();
+    image = BackendProbe::Grab(Panel);
     EXPECT_EQ(image.pixelColor(15, 15), QColor(240, 240, 240));
 }
 

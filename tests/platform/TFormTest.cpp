@@ -1,4 +1,5 @@
 #include "TForm.h"
+#include "BackendProbe.h"
 #include "Exception.h"
 #include "TApplication.h"
 #include "TScreen.h"
@@ -15,7 +16,7 @@ namespace {
 
 QStringList MenuBarTexts(const TForm& form) {
     QStringList texts;
-    const auto* bar = form.Window()->findChild<QMenuBar*>();
+    const auto* bar = BackendProbe::Window(&form)->findChild<QMenuBar*>();
     for (const QAction* action : bar->actions()) {
         if (action->isVisible()) {
             texts.append(action->text());
@@ -76,7 +77,7 @@ TEST(TForm, ClientWidgetHasTheClientSize) {
     form.SetBounds(0, 0, 500, 400);
     form.Show();
     ProcessEvents();
-    EXPECT_EQ(form.Widget()->size(), QSize(form.ClientWidth(), form.ClientHeight()));
+    EXPECT_EQ(BackendProbe::Widget(&form)->size(), QSize(form.ClientWidth(), form.ClientHeight()));
     form.Hide();
 }
 
@@ -145,12 +146,12 @@ TEST(TForm, MainMenuIsMirroredIntoTheMenuBar) {
         EXPECT_EQ(sender, exit);
         ++clicks;
     };
-    ASSERT_NE(file->Action()->menu(), nullptr);
-    file->Action()->menu()->actions().at(0)->trigger();
+    ASSERT_NE(BackendProbe::Action(file)->menu(), nullptr);
+    BackendProbe::Action(file)->menu()->actions().at(0)->trigger();
     EXPECT_EQ(clicks, 1);
 
     exit->SetChecked(true);
-    EXPECT_TRUE(exit->Action()->isChecked());
+    EXPECT_TRUE(BackendProbe::Action(exit)->isChecked());
 }
 
 TEST(TForm, ExceptionsFromQtEventsGoToTheApplication) {
@@ -166,7 +167,7 @@ TEST(TForm, ExceptionsFromQtEventsGoToTheApplication) {
         reportedSender = sender;
         reported = QString::fromUtf8(e.what());
     };
-    item->Action()->trigger();
+    BackendProbe::Action(item)->trigger();
     Application->OnException = previous;
     EXPECT_EQ(reported, "boom");
     EXPECT_EQ(reportedSender, item);

@@ -1,6 +1,8 @@
 #pragma once
 // Small helpers shared by the unit tests.
 
+#include "Types.h"
+
 #include <QByteArray>
 #include <QString>
 #include <concepts>
@@ -19,6 +21,17 @@ std::string ErrorOf(const std::function<void()>& Call);
 void ProcessEvents();
 // Delivers events until Condition holds or TimeoutMs has passed; returns the condition.
 bool WaitUntil(const std::function<bool()>& Condition, int TimeoutMs = 3000);
+
+// Rectangles print as their edges in test output.
+inline void PrintTo(const TRect& R, std::ostream* Out) {
+    *Out << "{Left " << R.Left << ", Top " << R.Top << ", Right " << R.Right << ", Bottom "
+         << R.Bottom << "}";
+}
+
+// The middle pixel of a rectangle, rounded toward its top left.
+inline TPoint CentreOf(const TRect& R) {
+    return TPoint(R.Left + (R.Width() - 1) / 2, R.Top + (R.Height() - 1) / 2);
+}
 
 // Table cases print as their names in test output.
 template <class T>

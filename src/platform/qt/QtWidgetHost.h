@@ -1,17 +1,14 @@
 #pragma once
-// The Qt widget behind a windowed control: it turns Qt's paint, mouse and enter/leave
-// events into calls on its control. Every call into the system is guarded, so that no
-// exception unwinds through Qt.
+// The Qt widget behind a plain windowed control: it turns Qt's paint, mouse and enter/leave
+// events into calls on its control. Every call into the system is guarded.
 
 #include <QWidget>
 
 class TWinControl;
 
-class TWidgetHost : public QWidget {
-    Q_OBJECT
-
+class QtWidgetHost : public QWidget {
 public:
-    explicit TWidgetHost(TWinControl* Control);
+    explicit QtWidgetHost(TWinControl* Control);
     TWinControl* Control() const { return FControl; }
 
 protected:

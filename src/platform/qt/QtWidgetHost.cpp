@@ -1,31 +1,32 @@
-#include "TWidgetHost.h"
+#include "QtWidgetHost.h"
 
-#include "TApplication.h"
+#include "BackendKey.h"
+#include "ExceptionBoundary.h"
+#include "QtEnterLeave.h"
+#include "QtRect.h"
 #include "TWinControl.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
-TWidgetHost::TWidgetHost(TWinControl* Control) : FControl(Control) {
+QtWidgetHost::QtWidgetHost(TWinControl* Control) : FControl(Control) {
     setMouseTracking(true);
     setAttribute(Qt::WA_Hover, false);
 }
 
-void TWidgetHost::paintEvent(QPaintEvent* Event) {
+void QtWidgetHost::paintEvent(QPaintEvent* Event) {
     const QRect before = geometry();
     {
         QPainter painter(this);
         // An error box must not open inside a paint; the error is reported once painting is done.
-        GuardedDeferred(FControl, [&] { FControl->PaintHandler(painter, Event->region()); });
+        GuardedDeferred(FControl, [&] {
+            FControl->PaintHandler(BackendKey(), painter, ToTRect(Event->region().boundingRect()));
+        });
     }
     // A control may move itself while painting (the board image centres itself). Qt has
     // already placed this paint at the old position, so both places are painted again.
-    const bool moved = geometry() != before;
-    if (moved && parentWidget() != nullptr) {
+    if (geometry() != before && parentWidget() != nullptr) {
         parentWidget()->update(before.united(geometry()));
-    }
-    if (Application != nullptr) {
-        Application->ControlPainted(FControl, !moved);
     }
 }
 
@@ -44,38 +45,38 @@ std::intptr_t KeysOf(const QMouseEvent* Event) {
 }
 } // namespace
 
-void TWidgetHost::ForwardMouse(QMouseEvent* Event, unsigned Msg) {
+void QtWidgetHost::ForwardMouse(QMouseEvent* Event, unsigned Msg) {
     const TPoint pos = Event->position().toPoint();
     const std::intptr_t keys = KeysOf(Event);
-    Guarded(FControl, [&] { FControl->MouseMessage(Msg, keys, pos); });
+    Guarded(FControl, [&] { FControl->MouseMessage(BackendKey(), Msg, keys, pos); });
 }
 
-void TWidgetHost::mousePressEvent(QMouseEvent* Event) {
+void QtWidgetHost::mousePressEvent(QMouseEvent* Event) {
     if (Event->button() == Qt::LeftButton) {
         ForwardMouse(Event, WM_LBUTTONDOWN);
     }
 }
 
-void TWidgetHost::mouseReleaseEvent(QMouseEvent* Event) {
+void QtWidgetHost::mouseReleaseEvent(QMouseEvent* Event) {
     if (Event->button() == Qt::LeftButton) {
         ForwardMouse(Event, WM_LBUTTONUP);
     }
 }
 
-void TWidgetHost::mouseDoubleClickEvent(QMouseEvent* Event) {
+void QtWidgetHost::mouseDoubleClickEvent(QMouseEvent* Event) {
     if (Event->button() == Qt::LeftButton) {
         ForwardMouse(Event, WM_LBUTTONDBLCLK);
     }
 }
 
-void TWidgetHost::mouseMoveEvent(QMouseEvent* Event) {
+void QtWidgetHost::mouseMoveEvent(QMouseEvent* Event) {
     ForwardMouse(Event, WM_MOUSEMOVE);
 }
 
-void TWidgetHost::enterEvent(QEnterEvent* /*Event*/) {
-    Guarded(FControl, [&] { FControl->MouseEnterWindow(); });
+void QtWidgetHost::enterEvent(QEnterEvent* /*Event*/) {
+    QtEnterLeave::Entered(this);
 }
 
-void TWidgetHost::leaveEvent(QEvent* /*Event*/) {
-    Guarded(FControl, [&] { FControl->MouseLeaveWindow(); });
+void QtWidgetHost::leaveEvent(QEvent* /*Event*/) {
+    QtEnterLeave::Left(this);
 }

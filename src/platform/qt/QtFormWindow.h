@@ -1,24 +1,21 @@
 #pragma once
 // The top-level Qt window behind a form: a menu bar above the form's client widget. It
-// reports size, position, activation and close requests back to its form.
+// reports size, position, activation, state and close requests back to its form.
 
 #include <QWidget>
 
 class QMenuBar;
+class QtForm;
 class TForm;
 
-class TFormWindow : public QWidget {
-    Q_OBJECT
-
+class QtFormWindow : public QWidget {
 public:
-    TFormWindow(TForm* Form, QWidget* Client);
+    QtFormWindow(QtForm* Handle, TForm* Form, QWidget* Client);
     QMenuBar* MenuBar() const { return FMenuBar; }
     void SetMenuBarShown(bool Shown);
-    int MenuBarHeight() const;
+    bool MenuBarShown() const;
     // Places the menu bar and client widget for the current window size.
     void LayoutChildren();
-    // True while the platform itself changes the window, so its echo is not fed back.
-    bool Syncing = false;
 
 protected:
     void resizeEvent(QResizeEvent* Event) override;
@@ -27,6 +24,9 @@ protected:
     void changeEvent(QEvent* Event) override;
 
 private:
+    int MenuBarHeight() const;
+
+    QtForm* FHandle;
     TForm* FForm;
     QWidget* FClient;
     QMenuBar* FMenuBar;

@@ -1,0 +1,123 @@
+#include "QtForm.h"
+
+#include "QtFormWindow.h"
+#include "QtMenuItem.h"
+#include "TForm.h"
+
+#include <QMenuBar>
+#include <QWidget>
+
+QtForm::QtForm(TForm* Form)
+    : QtWinControl(Form), FForm(Form),
+      FWindow(std::make_unique<QtFormWindow>(this, Form, Widget())) {}
+
+QtForm::~QtForm() {
+    // The client widget is the windowed-control part's; take it out before the window goes.
+    Widget()->setParent(nullptr);
+}
+
+void QtForm::SetFrame(const TRect& Outer, int ClientWidth, int ClientHeight) {
+    const auto syncing = Syncing();
+    // Qt places a top-level window by its frame and sizes it by its inside. A window that the
+    // window manager places is not moved before its first show.
+    if (!FPlacedByWindowManager || FWindow->isVisible()) {
+        FWindow->move(Outer.Left, Outer.Top);
+    }
+    FWindow->resize(std::max(1, ClientWidth),
+                    std::max(1, ClientHeight + (MenuBarShown() ? TForm::kMenuBarHeight : 0)));
+    FWindow->LayoutChildren();
+}
+
+void QtForm::ShowHide(bool Visible) {
+    if (!Visible) {
+        FWindow->hide();
+    }
+}
+
+bool QtForm::IsShowing() const {
+    return FWindow->isVisible();
+}
+
+void QtForm::ShowWindow(TWindowState State) {
+    switch (State) {
+    case wsMaximized:
+        FWindow->showMaximized();
+        break;
+    case wsMinimized:
+        FWindow->showMinimized();
+        break;
+    case wsNormal:
+        FWindow->showNormal();
+        break;
+    }
+    BringToFront();
+}
+
+void QtForm::BringToFront() {
+    FWindow->raise();
+    FWindow->activateWindow();
+}
+
+void QtForm::SetCaption(const QString& Caption) {
+    FWindow->setWindowTitle(Caption);
+}
+
+void QtForm::SetWindowStyle(TFormBorderStyle Border, TFormStyle Style) {
+    Qt::WindowFlags flags = Qt::Window;
+    switch (Border) {
+    case bsNone:
+        flags |= Qt::FramelessWindowHint;
+        break;
+    case bsToolWindow:
+    case bsSizeToolWin:
+        flags = Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+        break;
+    case bsDialog:
+        flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+        break;
+    case bsSingle:
+    case bsSizeable:
+        flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                 Qt::WindowCloseButtonHint;
+        break;
+    }
+    if (Style == fsStayOnTop) {
+        flags |= Qt::WindowStaysOnTopHint;
+    }
+    if (flags == FWindow->windowFlags()) {
+        return;
+    }
+    const bool wasVisible = FWindow->isVisible();
+    FWindow->setWindowFlags(flags);
+    if (wasVisible) {
+        FWindow->show();
+    }
+}
+
+void QtForm::SetSizeLimits(int MinClientWidth, int MinClientHeight, int MaxClientWidth,
+                           int MaxClientHeight) {
+    const int menu = MenuBarShown() ? TForm::kMenuBarHeight : 0;
+    FWindow->setMinimumSize(MinClientWidth, MinClientHeight > 0 ? MinClientHeight + menu : 0);
+    FWindow->setMaximumSize(MaxClientWidth > 0 ? MaxClientWidth : QWIDGETSIZE_MAX,
+                            MaxClientHeight > 0 ? MaxClientHeight + menu : QWIDGETSIZE_MAX);
+}
+
+void QtForm::SetPlacedByWindowManager(bool Value) {
+    FPlacedByWindowManager = Value;
+}
+
+void QtForm::SetMenuBarShown(bool Shown) {
+    FWindow->SetMenuBarShown(Shown);
+}
+
+bool QtForm::MenuBarShown() const {
+    return FWindow->MenuBarShown();
+}
+
+void QtForm::AttachMenu(QtMenuItem* Root) {
+    Root->AttachContainer(FWindow->MenuBar());
+}
+
+void QtForm::DetachMenu(QtMenuItem* Root) {
+    Root->AttachContainer(nullptr);
+}

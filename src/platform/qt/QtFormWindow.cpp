@@ -1,0 +1,72 @@
+#include "QtFormWindow.h"
+
+#include "BackendKey.h"
+#include "ExceptionBoundary.h"
+#include "QtForm.h"
+#include "TForm.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+
+QtFormWindow::QtFormWindow(QtForm* Handle, TForm* Form, QWidget* Client)
+    : FHandle(Handle), FForm(Form), FClient(Client), FMenuBar(new QMenuBar(this)) {
+    FClient->setParent(this);
+    FClient->show();
+    FMenuBar->setNativeMenuBar(false);
+    FMenuBar->setFixedHeight(TForm::kMenuBarHeight);
+    FMenuBar->hide();
+}
+
+void QtFormWindow::SetMenuBarShown(bool Shown) {
+    FMenuBar->setVisible(Shown);
+    LayoutChildren();
+}
+
+bool QtFormWindow::MenuBarShown() const {
+    return FMenuBar->isVisibleTo(this);
+}
+
+int QtFormWindow::MenuBarHeight() const {
+    return MenuBarShown() ? TForm::kMenuBarHeight : 0;
+}
+
+void QtFormWindow::LayoutChildren() {
+    const int menu = MenuBarHeight();
+    FMenuBar->setGeometry(0, 0, width(), menu);
+    FClient->setGeometry(0, menu, width(), std::max(0, height() - menu));
+}
+
+void QtFormWindow::resizeEvent(QResizeEvent* /*Event*/) {
+    LayoutChildren();
+    if (!FHandle->IsSyncing()) {
+        Guarded(FForm, [this] {
+            FForm->WindowResized(BackendKey(), width(), height() - MenuBarHeight());
+        });
+    }
+}
+
+void QtFormWindow::moveEvent(QMoveEvent* /*Event*/) {
+    if (!FHandle->IsSyncing()) {
+        Guarded(FForm, [this] { FForm->WindowMoved(BackendKey(), pos().x(), pos().y()); });
+    }
+}
+
+void QtFormWindow::closeEvent(QCloseEvent* Event) {
+    // The form decides: hide, free or end the program.
+    Event->ignore();
+    Guarded(FForm, [this] { FForm->WindowCloseRequested(BackendKey()); });
+}
+
+void QtFormWindow::changeEvent(QEvent* Event) {
+    if (Event->type() == QEvent::ActivationChange) {
+        const bool active = isActiveWindow();
+        Guarded(FForm, [this, active] { FForm->WindowActivationChanged(BackendKey(), active); });
+    } else if (Event->type() == QEvent::WindowStateChange) {
+        const Qt::WindowStates states = windowState();
+        const TWindowState state = states.testFlag(Qt::WindowMinimized)   ? wsMinimized
+                                   : states.testFlag(Qt::WindowMaximized) ? wsMaximized
+                                                                          : wsNormal;
+        Guarded(FForm, [this, state] { FForm->WindowStateChanged(BackendKey(), state); });
+    }
+    QWidget::changeEvent(Event);
+}

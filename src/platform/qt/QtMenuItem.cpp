@@ -1,0 +1,90 @@
+#include "QtMenuItem.h"
+
+#include "BackendKey.h"
+#include "ExceptionBoundary.h"
+#include "TMenuItem.h"
+
+#include <QAction>
+#include <QMenu>
+#include <algorithm>
+
+QtMenuItem::QtMenuItem(TMenuItem* Item) : FItem(Item), FAction(std::make_unique<QAction>()) {
+    QObject::connect(FAction.get(), &QAction::triggered, Item, [this] {
+        // Qt toggles a checkable action by itself; the mark is the program's to set.
+        FAction->setChecked(FChecked);
+        Guarded(FItem, [this] { FItem->Chosen(BackendKey()); });
+    });
+}
+
+QtMenuItem::~QtMenuItem() {
+    // Qt may still be inside this action's menu; let it finish before the menu goes.
+    if (FSubMenu) {
+        FSubMenu.release()->deleteLater();
+    }
+}
+
+void QtMenuItem::SetCaption(const QString& Caption) {
+    FCaption = Caption;
+    FAction->setSeparator(Caption == QLatin1String("-"));
+    FAction->setText(Caption);
+    if (FSubMenu) {
+        FSubMenu->setTitle(Caption);
+    }
+}
+
+void QtMenuItem::SetChecked(bool Checked) {
+    FChecked = Checked;
+    FAction->setCheckable(Checked || FAction->isCheckable());
+    FAction->setChecked(Checked);
+}
+
+void QtMenuItem::SetEnabled(bool Enabled) {
+    FAction->setEnabled(Enabled);
+}
+
+void QtMenuItem::SetVisible(bool Visible) {
+    FAction->setVisible(Visible);
+}
+
+void QtMenuItem::InsertChild(QtMenuItem* Child, QtMenuItem* Before) {
+    const auto at = std::find(FChildren.begin(), FChildren.end(), Before);
+    FChildren.insert(at, Child);
+    if (QWidget* container = ChildContainer()) {
+        container->insertAction(Before != nullptr ? Before->Action() : nullptr, Child->Action());
+    }
+}
+
+void QtMenuItem::RemoveChild(QtMenuItem* Child) {
+    FChildren.erase(std::remove(FChildren.begin(), FChildren.end(), Child), FChildren.end());
+    if (QWidget* container = ChildContainer()) {
+        container->removeAction(Child->Action());
+    }
+}
+
+QWidget* QtMenuItem::ChildContainer() {
+    if (FContainer != nullptr) {
+        return FContainer;
+    }
+    if (FIsRoot) {
+        return nullptr; // a main menu not shown on a form
+    }
+    if (!FSubMenu) {
+        FSubMenu = std::make_unique<QMenu>(FCaption);
+        FAction->setMenu(FSubMenu.get());
+    }
+    return FSubMenu.get();
+}
+
+void QtMenuItem::AttachContainer(QWidget* Container) {
+    if (FContainer != nullptr) {
+        for (QtMenuItem* child : FChildren) {
+            FContainer->removeAction(child->Action());
+        }
+    }
+    FContainer = Container;
+    if (Container != nullptr) {
+        for (QtMenuItem* child : FChildren) {
+            Container->addAction(child->Action());
+        }
+    }
+}

@@ -1,0 +1,111 @@
+#include "QtWinControl.h"
+
+#include "Colors.h"
+#include "QtEnterLeave.h"
+#include "QtRect.h"
+#include "QtWidgetHost.h"
+#include "TFont.h"
+#include "TWinControl.h"
+
+#include <QEvent>
+#include <QWidget>
+
+namespace {
+
+// Enter and leave of a native widget (a button, a text box), which paints and clicks by itself.
+class NativeEnterLeave : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() == QEvent::Enter) {
+            QtEnterLeave::Entered(static_cast<QWidget*>(Watched));
+        } else if (Event->type() == QEvent::Leave) {
+            QtEnterLeave::Left(static_cast<QWidget*>(Watched));
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+QtWinControl::QtWinControl(TWinControl* Control)
+    : QtWinControl(Control, new QtWidgetHost(Control)) {}
+
+QtWinControl::QtWinControl(TWinControl* Control, QWidget* Widget)
+    : FControl(Control), FWidget(Widget) {
+    FWidget->hide();
+    QtEnterLeave::Register(Widget, Control);
+    if (dynamic_cast<QtWidgetHost*>(Widget) == nullptr) {
+        Widget->installEventFilter(new NativeEnterLeave(Widget));
+    }
+}
+
+QtWinControl::~QtWinControl() {
+    QtEnterLeave::Unregister(FWidget.get());
+}
+
+void QtWinControl::SetBounds(const TRect& Bounds) {
+    FWidget->setGeometry(ToQRect(Bounds));
+    QtEnterLeave::ScheduleResync();
+}
+
+void QtWinControl::ShowHide(bool Visible) {
+    FWidget->setVisible(Visible);
+}
+
+bool QtWinControl::IsShowing() const {
+    return FWidget->isVisible();
+}
+
+void QtWinControl::SetColor(TColor Color, bool Opaque) {
+    FWidget->setAttribute(Qt::WA_OpaquePaintEvent, Opaque);
+    FWidget->setAutoFillBackground(!Opaque);
+    QPalette palette = FWidget->palette();
+    palette.setColor(QPalette::Window, ColorToQColor(Color));
+    FWidget->setPalette(palette);
+}
+
+void QtWinControl::SetFont(const TFont& Font) {
+    FWidget->setFont(Font.ToQFont());
+}
+
+void QtWinControl::SetEnabled(bool Enabled) {
+    FWidget->setEnabled(Enabled);
+}
+
+void QtWinControl::Invalidate() {
+    FWidget->update();
+}
+
+void QtWinControl::InvalidateRect(const TRect& Rect) {
+    FWidget->update(ToQRect(Rect));
+}
+
+void QtWinControl::Repaint() {
+    FWidget->repaint();
+}
+
+void QtWinControl::SetFocus() {
+    FWidget->setFocus(Qt::OtherFocusReason);
+}
+
+bool QtWinControl::Focused() const {
+    return FWidget->hasFocus();
+}
+
+void QtWinControl::SetText(const QString& /*Text*/) {}
+
+void QtWinControl::SetParent(QtWinControl* Parent) {
+    FWidget->setParent(Parent != nullptr ? Parent->Widget() : nullptr);
+}
+
+void QtWinControl::Raise() {
+    FWidget->raise();
+    QtEnterLeave::ScheduleResync();
+}
+
+TPoint QtWinControl::ClientToScreen(const TPoint& Point) const {
+    return FWidget->mapToGlobal(Point);
+}

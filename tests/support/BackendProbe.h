@@ -1,0 +1,44 @@
+#pragma once
+// How the unit tests reach the back end: the Qt widgets behind controls and forms, the
+// actions behind menu items, and the entry points through which Qt's events arrive.
+
+#include "TForm.h"
+#include "TGraphicControl.h"
+#include "TMenuItem.h"
+#include "qt/QtForm.h"
+#include "qt/QtFormWindow.h"
+#include "qt/QtMenuItem.h"
+#include "qt/QtWinControl.h"
+
+#include <QAction>
+#include <QImage>
+#include <QWidget>
+
+class BackendProbe {
+public:
+    static QWidget* Widget(const TWinControl* Control) {
+        return Control->Handle(BackendKey())->Widget();
+    }
+    static QWidget* Window(const TForm* Form) {
+        return static_cast<QtForm*>(Form->Handle(BackendKey()))->FormWindow();
+    }
+    static QAction* Action(const TMenuItem* Item) { return Item->Handle(BackendKey())->Action(); }
+    // A mouse message as the widget would report it, at a client point.
+    static void Mouse(TWinControl* Control, unsigned Msg, std::intptr_t Keys, const TPoint& Pos) {
+        Control->MouseMessage(BackendKey(), Msg, Keys, Pos);
+    }
+    static void LeaveWindow(TWinControl* Control) { Control->MouseLeaveWindow(BackendKey()); }
+    static void EnterWindow(TWinControl* Control) { Control->MouseEnterWindow(BackendKey()); }
+    static void PaintOn(TGraphicControl& Control, QPainter& Painter) {
+        Control.PaintOn(Painter, nullptr, TPoint());
+    }
+    static QImage Grab(const TWinControl* Control) { return Widget(Control)->grab().toImage(); }
+    static QImage Grab(const TWinControl* Control, const TRect& Rect) {
+        return Widget(Control)
+            ->grab(QRect(Rect.Left, Rect.Top, Rect.Width(), Rect.Height()))
+            .toImage();
+    }
+    static void Activate(TForm* Form, bool Active) {
+        Form->WindowActivationChanged(BackendKey(), Active);
+    }
+};
