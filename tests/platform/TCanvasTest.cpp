@@ -1,5 +1,8 @@
 #include "TCanvas.h"
+#include "BackendProbe.h"
+#include "SystemCalls.h"
 #include "TBitmap.h"
+#include "TCustomPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -105,4 +108,69 @@ TEST_F(CanvasTest, SystemColoursHaveFixedValues) {
     Canvas().Brush.Color = clBtnFace;
     Canvas().FillRect(Bounds(0, 0, 1, 1));
     EXPECT_EQ(At(0, 0), 0xF0F0F0);
+}
+
+namespace {
+
+// A graphic control that copies what lies beneath it while it paints.
+class Snooper : public TGraphicControl {
+public:
+    using TGraphicControl::TGraphicControl;
+    TBitmap Copy;
+
+protected:
+    void Paint() override {
+        Copy.SetPixelFormat(pf32bit);
+        Copy.SetSize(Width(), Height());
+        BitBlt(*Copy.Canvas(), 0, 0, Width(), Height(), *Canvas(), 0, 0);
+    }
+};
+
+// A panel painted in two colours: left half red, right half blue.
+class TwoColourPanel : public TCustomPanel {
+public:
+    using TCustomPanel::TCustomPanel;
+
+protected:
+    void Paint() override {
+        Canvas()->Brush.Color = clRed;
+        Canvas()->FillRect(Rect(0, 0, Width() / 2, Height()));
+        Canvas()->Brush.Color = clBlue;
+        Canvas()->FillRect(Rect(Width() / 2, 0, Width(), Height()));
+    }
+};
+
+} // namespace
+
+TEST(CanvasReadBack, GraphicControlReadsWhatItsParentDrewBeneathIt) {
+    TForm form(nullptr);
+    auto* panel = new TwoColourPanel(&form);
+    panel->SetParent(&form);
+    panel->SetBounds(0, 0, 100, 40);
+    auto* snooper = new Snooper(&form);
+    snooper->SetParent(panel);
+    snooper->SetBounds(45, 10, 10, 10); // straddles the two halves at x = 50
+    form.Show();
+    BackendProbe::Grab(panel);
+    ASSERT_EQ(snooper->Copy.Width(), 10);
+    EXPECT_EQ(snooper->Copy.Canvas()->Pixel(0, 0), clRed);
+    EXPECT_EQ(snooper->Copy.Canvas()->Pixel(4, 9), clRed);
+    EXPECT_EQ(snooper->Copy.Canvas()->Pixel(5, 0), clBlue);
+    EXPECT_EQ(snooper->Copy.Canvas()->Pixel(9, 9), clBlue);
+    form.Hide();
+}
+
+TEST(CanvasReadBack, BitBltCopiesBetweenBitmaps) {
+    TBitmap source;
+    source.SetPixelFormat(pf32bit);
+    source.SetSize(4, 4);
+    source.Canvas()->Brush.Color = clGreen;
+    source.Canvas()->FillRect(Rect(0, 0, 4, 4));
+    source.Canvas()->SetPixel(3, 3, clYellow);
+    TBitmap dest;
+    dest.SetPixelFormat(pf32bit);
+    dest.SetSize(2, 2);
+    ASSERT_TRUE(BitBlt(*dest.Canvas(), 0, 0, 2, 2, *source.Canvas(), 2, 2));
+    EXPECT_EQ(dest.Canvas()->Pixel(0, 0), clGreen);
+    EXPECT_EQ(dest.Canvas()->Pixel(1, 1), clYellow);
 }

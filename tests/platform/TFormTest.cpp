@@ -172,3 +172,83 @@ TEST(TForm, ExceptionsFromQtEventsGoToTheApplication) {
     EXPECT_EQ(reported, "boom");
     EXPECT_EQ(reportedSender, item);
 }
+
+TEST(TForm, CheckMarkChangesOnlyWhenTheProgramSetsIt) {
+    TForm form(nullptr);
+    auto* menu = new TMainMenu(&form);
+    auto* item = AddItem(menu->Items(), &form, QStringLiteral("&Pinned"));
+    form.SetMenu(menu);
+    item->SetChecked(true);
+    BackendProbe::Action(item)->trigger();
+    EXPECT_TRUE(BackendProbe::Action(item)->isChecked());
+    item->SetChecked(false);
+    BackendProbe::Action(item)->trigger();
+    EXPECT_FALSE(BackendProbe::Action(item)->isChecked());
+    EXPECT_FALSE(item->Checked());
+}
+
+TEST(TForm, TopLevelItemsAreFoundByExactCaption) {
+    TForm form(nullptr);
+    auto* menu = new TMainMenu(&form);
+    auto* file = AddItem(menu->Items(), &form, QStringLiteral("&File"));
+    EXPECT_EQ(menu->Items()->FindExact(QStringLiteral("&File")), file);
+    EXPECT_EQ(menu->Items()->FindExact(QStringLiteral("File")), nullptr);
+    EXPECT_EQ(menu->Items()->FindExact(QStringLiteral("&file")), nullptr);
+    EXPECT_EQ(menu->Items()->Find(QStringLiteral("file")), file);
+}
+
+TEST(TForm, ConstraintsLimitTheSize) {
+    TForm form(nullptr);
+    form.Constraints()->SetMinWidth(200);
+    form.Constraints()->SetMinHeight(150);
+    form.Constraints()->SetMaxWidth(600);
+    form.SetBounds(0, 0, 100, 100);
+    EXPECT_EQ(form.Width(), 200);
+    EXPECT_EQ(form.Height(), 150);
+    form.SetBounds(0, 0, 900, 900);
+    EXPECT_EQ(form.Width(), 600);
+    EXPECT_EQ(form.Height(), 900); // no largest height
+    form.Constraints()->SetMaxHeight(400); // a new limit applies at once
+    EXPECT_EQ(form.Height(), 400);
+}
+
+struct PositionCase {
+    const char* Name;
+    TPosition Position;
+    TPoint FirstShow; // where a 400 x 300 form, designed at (7, 9), appears first
+};
+
+class FormPosition : public ::testing::TestWithParam<PositionCase> {};
+
+TEST_P(FormPosition, AppliesAtTheFirstShowOnly) {
+    const PositionCase& c = GetParam();
+    TForm form(nullptr);
+    form.SetBounds(7, 9, 400, 300);
+    form.SetPosition(c.Position);
+    form.Show();
+    EXPECT_EQ(form.BoundsRect().TopLeft(), c.FirstShow);
+    form.Hide();
+    form.SetBounds(50, 60, 400, 300); // where the user left it
+    form.Show();
+    EXPECT_EQ(form.BoundsRect().TopLeft(), TPoint(50, 60));
+    form.Hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FormPosition,
+    ::testing::Values(PositionCase{"Designed", poDesigned, TPoint(7, 9)},
+                      // (1280 - 400) / 2, (1024 - 300) / 2 on the test screen
+                      PositionCase{"ScreenCenter", poScreenCenter, TPoint(440, 362)}),
+    [](const ::testing::TestParamInfo<PositionCase>& info) { return info.param.Name; });
+
+TEST(TForm, BringToFrontActivatesAShownForm) {
+    TForm first(nullptr);
+    TForm second(nullptr);
+    first.Show();
+    second.Show();
+    ASSERT_TRUE(WaitUntil([&] { return second.Active(); }));
+    first.BringToFront();
+    EXPECT_TRUE(WaitUntil([&] { return first.Active(); }));
+    first.Hide();
+    second.Hide();
+}

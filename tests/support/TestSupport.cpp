@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QTimer>
 
 QByteArray ReadFileBytes(const QString& Path) {
     QFile file(Path);
@@ -40,4 +42,13 @@ bool WaitUntil(const std::function<bool()>& Condition, int TimeoutMs) {
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
     }
     return true;
+}
+
+void RunEventLoopFor(int Ms) {
+    QEventLoop loop;
+    // Wakes the loop now and then, so that it goes idle more than once.
+    QTimer wake;
+    wake.start(10);
+    QTimer::singleShot(Ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }

@@ -19,6 +19,9 @@ QByteArray BoardJpeg();
 std::string ErrorOf(const std::function<void()>& Call);
 // Lets Qt deliver pending events (paints, posted messages) for a moment.
 void ProcessEvents();
+// Runs the event loop for a while, letting it wait (and so go idle) between events, which
+// arrive every 10 ms.
+void RunEventLoopFor(int Ms);
 // Delivers events until Condition holds or TimeoutMs has passed; returns the condition.
 bool WaitUntil(const std::function<bool()>& Condition, int TimeoutMs = 3000);
 

@@ -53,6 +53,7 @@ void QtWinControl::SetBounds(const TRect& Bounds) {
 
 void QtWinControl::ShowHide(bool Visible) {
     FWidget->setVisible(Visible);
+    QtEnterLeave::ScheduleResync();
 }
 
 bool QtWinControl::IsShowing() const {
