@@ -9,21 +9,37 @@
 
 #include <gtest/gtest.h>
 #include <random>
+#include <vector>
 
 namespace {
 
 constexpr int kLayoutVariants = 1200;
 constexpr int kJpegVariants = 2500;
 
-QByteArray Mutate(QByteArray data, std::mt19937& random, int structuralEnd) {
+// Bytes [Begin, End) of the input.
+struct Span {
+    int Begin;
+    int End;
+};
+
+// Half of the edits land in one of the structure's spans, where damage changes what the reader
+// understands; the other half anywhere.
+QByteArray Mutate(QByteArray data, std::mt19937& random, const std::vector<Span>& structure) {
     const auto pick = [&](int limit) {
         return static_cast<int>(random() % static_cast<unsigned>(std::max(limit, 1)));
     };
+    const auto structuralPosition = [&] {
+        const Span& span = structure.size() == 1
+                               ? structure.front()
+                               : structure[pick(static_cast<int>(structure.size()))];
+        // Earlier edits may have shortened the data; stay inside it.
+        const int end = std::min(span.End, static_cast<int>(data.size()));
+        const int begin = std::min(span.Begin, end - 1);
+        return begin + pick(end - begin);
+    };
     const int edits = 1 + pick(4);
     for (int e = 0; e < edits && !data.isEmpty(); ++e) {
-        // Half of the edits land in the part before the picture data, where the structure is.
-        const int pos = pick(2) == 0 ? pick(std::min(structuralEnd, static_cast<int>(data.size())))
-                                     : pick(static_cast<int>(data.size()));
+        const int pos = pick(2) == 0 ? structuralPosition() : pick(static_cast<int>(data.size()));
         switch (pick(6)) {
         case 0: // flip a bit
             data[pos] = static_cast<char>(data[pos] ^ (1 << pick(8)));
@@ -52,6 +68,29 @@ QByteArray Mutate(QByteArray data, std::mt19937& random, int structuralEnd) {
     return data;
 }
 
+// The marker segments of a JPEG stream from its start to the end of the first scan's header:
+// everything the decoder learns before the picture data (tables, frame, scan). The colour
+// profile's payload is left out, as the decoder skips it; its marker and length stay in.
+std::vector<Span> HeaderSegments(const QByteArray& jpeg) {
+    constexpr int kApp2 = 0xE2;
+    constexpr int kStartOfScan = 0xDA;
+    const auto byte = [&](int i) { return static_cast<unsigned char>(jpeg[i]); };
+    std::vector<Span> segments{{0, 2}}; // start of image
+    int pos = 2;
+    while (pos + 4 <= jpeg.size() && byte(pos) == 0xFF) {
+        const int marker = byte(pos + 1);
+        const int length = byte(pos + 2) << 8 | byte(pos + 3); // counts itself, not the marker
+        const int end = pos + 2 + length;
+        segments.push_back({pos, marker == kApp2 ? pos + 4 : end});
+        if (marker == kStartOfScan) {
+            return segments;
+        }
+        pos = end;
+    }
+    ADD_FAILURE() << "no start of scan found; the marker walk stopped at byte " << pos;
+    return segments;
+}
+
 } // namespace
 
 TEST(HostileInput, DamagedLayoutsAreReadOrRefused) {
@@ -60,7 +99,7 @@ TEST(HostileInput, DamagedLayoutsAreReadOrRefused) {
     std::mt19937 random(20261212);
     int refused = 0;
     for (int i = 0; i < kLayoutVariants; ++i) {
-        const QByteArray damaged = Mutate(original, random, structuralEnd + 64);
+        const QByteArray damaged = Mutate(original, random, {{0, structuralEnd + 64}});
         try {
             TMainForm form(nullptr, QString::fromUtf8(damaged));
         } catch (const Exception& e) {
@@ -75,10 +114,11 @@ TEST(HostileInput, DamagedLayoutsAreReadOrRefused) {
 TEST(HostileInput, DamagedPhotographsAreDecodedOrRefused) {
     const QByteArray original = BoardJpeg();
     ASSERT_FALSE(original.isEmpty());
+    const std::vector<Span> header = HeaderSegments(original);
     std::mt19937 random(484600);
     int refused = 0;
     for (int i = 0; i < kJpegVariants; ++i) {
-        const QByteArray damaged = Mutate(original, random, 1024);
+        const QByteArray damaged = Mutate(original, random, header);
         try {
             const QImage image =
                 JpegDecoder::Decode(reinterpret_cast<const unsigned char*>(damaged.constData()),
