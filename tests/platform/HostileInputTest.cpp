@@ -7,6 +7,7 @@
 #include "TestSupport.h"
 #include "template.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <random>
 #include <vector>
@@ -91,6 +92,21 @@ std::vector<Span> HeaderSegments(const QByteArray& jpeg) {
     return segments;
 }
 
+// True when a layout error ends with "(line N)" for a line N of the text read.
+bool NamesALineOf(const QString& message, const QString& text) {
+    static const QRegularExpression line(QStringLiteral(R"(\(line (\d+)\)$)"));
+    const QRegularExpressionMatch match = line.match(message);
+    const int n = match.hasMatch() ? match.captured(1).toInt() : 0;
+    return n >= 1 && n <= text.count(u'\n') + 1;
+}
+
+// True when a decoder error says the data is empty or why it is not a valid JPEG image.
+bool SaysWhatWentWrong(const QString& message) {
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(^JPEG image is (empty|not valid: \S.*)$)"));
+    return pattern.match(message).hasMatch();
+}
+
 } // namespace
 
 TEST(HostileInput, DamagedLayoutsAreReadOrRefused) {
@@ -98,17 +114,23 @@ TEST(HostileInput, DamagedLayoutsAreReadOrRefused) {
     const int structuralEnd = static_cast<int>(original.indexOf("Picture.Data"));
     std::mt19937 random(20261212);
     int refused = 0;
+    QStringList unplaced;
     for (int i = 0; i < kLayoutVariants; ++i) {
-        const QByteArray damaged = Mutate(original, random, {{0, structuralEnd + 64}});
+        const QString damaged =
+            QString::fromUtf8(Mutate(original, random, {{0, structuralEnd + 64}}));
         try {
-            TMainForm form(nullptr, QString::fromUtf8(damaged));
+            TMainForm form(nullptr, damaged);
         } catch (const Exception& e) {
             ++refused;
-            EXPECT_FALSE(e.Message().isEmpty());
+            if (!NamesALineOf(e.Message(), damaged)) {
+                unplaced.append(e.Message());
+            }
         }
     }
     // Most damage must be noticed; a few variants (a changed caption) are still valid layouts.
     EXPECT_GT(refused, kLayoutVariants / 2);
+    EXPECT_TRUE(unplaced.isEmpty()) << unplaced.size() << " errors name no line of the layout, "
+                                    << "for example: " << unplaced.value(0).toStdString();
 }
 
 TEST(HostileInput, DamagedPhotographsAreDecodedOrRefused) {
@@ -117,6 +139,7 @@ TEST(HostileInput, DamagedPhotographsAreDecodedOrRefused) {
     const std::vector<Span> header = HeaderSegments(original);
     std::mt19937 random(484600);
     int refused = 0;
+    QStringList unexplained;
     for (int i = 0; i < kJpegVariants; ++i) {
         const QByteArray damaged = Mutate(original, random, header);
         try {
@@ -124,9 +147,15 @@ TEST(HostileInput, DamagedPhotographsAreDecodedOrRefused) {
                 JpegDecoder::Decode(reinterpret_cast<const unsigned char*>(damaged.constData()),
                                     static_cast<std::size_t>(damaged.size()));
             EXPECT_FALSE(image.isNull());
-        } catch (const EInvalidGraphic&) {
+        } catch (const EInvalidGraphic& e) {
             ++refused;
+            if (!SaysWhatWentWrong(e.Message())) {
+                unexplained.append(e.Message());
+            }
         }
     }
     EXPECT_GT(refused, kJpegVariants / 2);
+    EXPECT_TRUE(unexplained.isEmpty())
+        << unexplained.size() << " errors do not say what went wrong, for example: \""
+        << unexplained.value(0).toStdString() << '"';
 }
