@@ -8,6 +8,7 @@
 #include <QMetaEnum>
 #include <QMetaMethod>
 #include <QPointer>
+#include <QScopedValueRollback>
 
 using Kind = LayoutLexer::TokenKind;
 
@@ -61,17 +62,29 @@ void LayoutReader::Fail(const QString& Where, const QString& Message, int Line) 
     throw EReadError(QStringLiteral("%1%2 (line %3)").arg(prefix, Message).arg(Line));
 }
 
+// The lexer knows the line but not the component; put the path being read in front.
+LayoutLexer::Token LayoutReader::Lex() {
+    try {
+        return FLexer->Next();
+    } catch (const EReadError& e) {
+        if (FWhere.isEmpty()) {
+            throw;
+        }
+        throw EReadError(FWhere + QStringLiteral(": ") + e.Message());
+    }
+}
+
 LayoutLexer::Token LayoutReader::Take() {
     if (FHasPeeked) {
         FHasPeeked = false;
         return std::move(FPeeked);
     }
-    return FLexer->Next();
+    return Lex();
 }
 
 const LayoutLexer::Token& LayoutReader::Peek() {
     if (!FHasPeeked) {
-        FPeeked = FLexer->Next();
+        FPeeked = Lex();
         FHasPeeked = true;
     }
     return FPeeked;
@@ -91,6 +104,7 @@ void LayoutReader::Read(const QString& Text) {
     FHasPeeked = false;
     FLoaded.clear();
     FFixups.clear();
+    FWhere.clear();
     LoadingGuard guard{FLoaded};
 
     LayoutLexer::Token token = Take();
@@ -102,6 +116,7 @@ void LayoutReader::Read(const QString& Text) {
     if (name.Kind != Kind::Identifier || name.Text.contains(u'.')) {
         Fail({}, QStringLiteral("expected the root component's name"), name.Line);
     }
+    FWhere = name.Text;
     Expect(QStringLiteral(":"), name.Text);
     const LayoutLexer::Token className = Take();
     const QByteArray rootClass(FRoot->metaObject()->className());
@@ -133,6 +148,7 @@ void LayoutReader::Read(const QString& Text) {
 }
 
 void LayoutReader::ReadBody(TComponent* Component, int Depth) {
+    const QScopedValueRollback where(FWhere, Component->NamePath());
     while (true) {
         const LayoutLexer::Token& next = Peek();
         if (next.Kind == Kind::End) {
@@ -171,6 +187,7 @@ void LayoutReader::ReadObject(TComponent* Parent, int Depth) {
         Fail(parentPath, QStringLiteral("expected a component name after \"object\""), name.Line);
     }
     const QString path = parentPath + u'.' + name.Text;
+    const QScopedValueRollback where(FWhere, path);
     Expect(QStringLiteral(":"), path);
     const LayoutLexer::Token className = Take();
     if (className.Kind != Kind::Identifier) {
@@ -190,11 +207,11 @@ void LayoutReader::ReadObject(TComponent* Parent, int Depth) {
     } catch (const Exception& e) {
         Fail(path, e.Message(), name.Line);
     }
-    BindRootMember(component);
+    BindRootMember(component, name.Line);
     ReadBody(component, Depth);
 }
 
-void LayoutReader::BindRootMember(TComponent* Component) {
+void LayoutReader::BindRootMember(TComponent* Component, int Line) {
     const int index =
         FRoot->metaObject()->indexOfProperty(Component->Name().toLatin1().constData());
     if (index < 0) {
@@ -205,14 +222,17 @@ void LayoutReader::BindRootMember(TComponent* Component) {
         return;
     }
     if (!member.write(FRoot, QVariant::fromValue(static_cast<QObject*>(Component)))) {
-        throw EReadError(QStringLiteral("%1: the form's member %2 has another class than %3")
-                             .arg(Component->NamePath(), member.name(),
-                                  QString::fromLatin1(Component->metaObject()->className())));
+        Fail(Component->NamePath(),
+             QStringLiteral("the form's member %1 has another class than %2")
+                 .arg(QString::fromLatin1(member.name()),
+                      QString::fromLatin1(Component->metaObject()->className())),
+             Line);
     }
 }
 
 void LayoutReader::ReadProperty(TComponent* Component, const QString& Name, int Line) {
     const QString path = Component->NamePath() + u'.' + Name;
+    const QScopedValueRollback where(FWhere, path);
     Expect(QStringLiteral("="), path);
     QObject* target = Component;
     const QStringList parts = Name.split(u'.');
@@ -242,14 +262,14 @@ void LayoutReader::ReadProperty(TComponent* Component, const QString& Name, int 
     if (!value.isValid()) {
         return; // a reference, resolved later
     }
+    bool written = false;
     try {
-        if (!property.write(target, value)) {
-            Fail(path, QStringLiteral("the value cannot be assigned"), Line);
-        }
-    } catch (const EReadError&) {
-        throw;
+        written = property.write(target, value);
     } catch (const Exception& e) {
         Fail(path, e.Message(), Line);
+    }
+    if (!written) {
+        Fail(path, QStringLiteral("the value cannot be assigned"), Line);
     }
 }
 

@@ -38,8 +38,9 @@ private:
                           const QString& Path, int Line);
     QVariant HandlerFor(const QString& Method, const QString& Path, int Line) const;
     void ResolveFixups();
-    void BindRootMember(TComponent* Component);
+    void BindRootMember(TComponent* Component, int Line);
 
+    LayoutLexer::Token Lex();
     LayoutLexer::Token Take();
     const LayoutLexer::Token& Peek();
     void Expect(const QString& Symbol, const QString& Where);
@@ -49,6 +50,7 @@ private:
     LayoutLexer* FLexer = nullptr;
     LayoutLexer::Token FPeeked;
     bool FHasPeeked = false;
+    QString FWhere; // the component or property being read, for the lexer's errors
     std::vector<TComponent*> FLoaded;
     std::vector<Fixup> FFixups;
 };

@@ -7,6 +7,8 @@ E2E_SCREEN_H=${E2E_SCREEN_H:-1024}
 # Seconds that wait_for, wait_window and wait_exit wait before giving up.
 E2E_TIMEOUT=${E2E_TIMEOUT:-20}
 E2E_TMP=$(mktemp -d /tmp/settings-e2e.XXXXXX)
+# The window manager's settings: the suite's own, not the caller's.
+E2E_OPENBOX_RC=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/openbox-rc.xml
 E2E_PIDS=()
 E2E_APP_PID=
 
@@ -76,8 +78,13 @@ e2e_wait_xvfb_display() {
 
 openbox_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 openbox_settled() { openbox_running || ! kill -0 "${E2E_PIDS[-1]}" 2>/dev/null; }
+# Openbox falls back to other settings, silently, when it cannot read the file it is given;
+# the suite's file names the one desktop, which openbox then publishes on the root window.
+openbox_desktop_names() { xprop -root _NET_DESKTOP_NAMES 2>/dev/null | awk -F' = ' 'NF==2{print $2}'; }
+openbox_uses_suite_settings() { [ "$(openbox_desktop_names)" = '"settings-e2e"' ]; }
 
-# Starts Xvfb on a free display number (Xvfb picks it) and openbox on it; exports DISPLAY.
+# Starts Xvfb on a free display number (Xvfb picks it) and openbox with the suite's settings on
+# it; exports DISPLAY.
 # -noreset: the server must not reset when its last client (a probe) disconnects, or the next
 # client to connect in that moment is refused.
 e2e_start_display() {
@@ -90,10 +97,12 @@ e2e_start_display() {
   number=$(e2e_wait_xvfb_display)
   export DISPLAY=":$number"
   wait_for xdpyinfo || fail "display $DISPLAY does not answer"
-  openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+  openbox --sm-disable --config-file "$E2E_OPENBOX_RC" >"$E2E_TMP/openbox.log" 2>&1 &
   E2E_PIDS+=($!)
   wait_for openbox_settled && openbox_running ||
     fail "openbox did not start on $DISPLAY: $(cat "$E2E_TMP/openbox.log")"
+  wait_for openbox_uses_suite_settings ||
+    fail "openbox did not take $E2E_OPENBOX_RC (desktops: $(openbox_desktop_names)): $(cat "$E2E_TMP/openbox.log")"
 }
 
 # Starts a program in the background; its pid is in E2E_APP_PID, its output in $E2E_TMP/app.log.

@@ -39,12 +39,12 @@ TEST(JpegDecoder, DecodesTheBoardPhotograph) {
     const QImage image = Decode(jpeg);
     EXPECT_EQ(image.size(), QSize(600, 484));
     EXPECT_EQ(image.format(), QImage::Format_RGB32);
-    // The pixels agree with Qt's own decoder of the same stream (both use libjpeg-turbo).
+    // The pixels agree with Qt's own decoder of the same stream (both use libjpeg-turbo). Its
+    // JPEG reader ships with Qt's GUI library, so a missing reference is a broken installation.
     const QImage reference = QImage::fromData(jpeg, "JPEG").convertToFormat(QImage::Format_RGB32);
-    if (!reference.isNull()) {
-        for (const QPoint p : {QPoint(0, 0), QPoint(300, 242), QPoint(599, 483), QPoint(17, 400)}) {
-            EXPECT_EQ(image.pixel(p), reference.pixel(p)) << p.x() << "," << p.y();
-        }
+    ASSERT_FALSE(reference.isNull()) << "Qt's JPEG image reader is not available";
+    for (const QPoint p : {QPoint(0, 0), QPoint(300, 242), QPoint(599, 483), QPoint(17, 400)}) {
+        EXPECT_EQ(image.pixel(p), reference.pixel(p)) << p.x() << "," << p.y();
     }
 }
 

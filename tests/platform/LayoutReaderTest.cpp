@@ -105,11 +105,14 @@ TEST(LayoutReader, CreatesInStoredOrderThenLoadedThenOnCreate) {
     }
 }
 
-// Each broken layout must fail with an error naming where it happened.
+// Each broken layout must fail with an error naming where it happened: the component path
+// (where there is a component), what went wrong and the line.
 struct BadLayoutCase {
     const char* Name;
     const char* Layout;
-    const char* Expected;
+    const char* Path; // empty where no component has been named yet
+    const char* Message;
+    int Line;
 };
 
 class LayoutReaderErrors : public ::testing::TestWithParam<BadLayoutCase> {};
@@ -118,7 +121,8 @@ TEST_P(LayoutReaderErrors, ReportsWhereItHappened) {
     const BadLayoutCase& c = GetParam();
     TTestForm form;
     const std::string error = ErrorOf([&] { form.LoadLayout(QString::fromUtf8(c.Layout)); });
-    EXPECT_THAT(error, HasSubstr(c.Expected));
+    const std::string where = *c.Path != '\0' ? std::string(c.Path) + ": " : std::string();
+    EXPECT_EQ(error, where + c.Message + " (line " + std::to_string(c.Line) + ")");
     // Nothing half-read stays marked as loading.
     for (int i = 0; i < form.ComponentCount(); ++i) {
         EXPECT_FALSE(form.Components(i)->IsLoading());
@@ -129,74 +133,82 @@ INSTANTIATE_TEST_SUITE_P(
     Table, LayoutReaderErrors,
     ::testing::Values(
         BadLayoutCase{"UnknownClass", "object F: TTestForm\n  object X: TNoSuchThing\n  end\nend\n",
-                      "F.X: unknown class TNoSuchThing (line 2)"},
+                      "F.X", "unknown class TNoSuchThing", 2},
         BadLayoutCase{"UnknownProperty",
                       "object F: TTestForm\n  object B: TBoardImage\n    Colour = 5\n  end\nend\n",
-                      "F.B.Colour: TBoardImage has no property Colour (line 3)"},
+                      "F.B.Colour", "TBoardImage has no property Colour", 3},
         BadLayoutCase{
             "UnpublishedProperty",
             "object F: TTestForm\n  object B: TBoardImage\n    Caption = 'x'\n  end\nend\n",
-            "F.B.Caption: TBoardImage has no property Caption (line 3)"},
+            "F.B.Caption", "TBoardImage has no property Caption", 3},
         BadLayoutCase{"UnknownEnumValue", "object F: TTestForm\n  WindowState = wsHuge\nend\n",
-                      "F.WindowState: wsHuge is not a value of TWindowState (line 2)"},
+                      "F.WindowState", "wsHuge is not a value of TWindowState", 2},
         BadLayoutCase{"UnknownSetElement",
                       "object F: TTestForm\n  object B: TBoardImage\n    Anchors = [akLeft, "
                       "akMiddle]\n  end\nend\n",
-                      "F.B.Anchors: akMiddle is not an element of TAnchors (line 3)"},
-        BadLayoutCase{"StringForInteger", "object F: TTestForm\n  Left = 'ten'\nend\n",
-                      "F.Left: expected an integer, found a string (line 2)"},
+                      "F.B.Anchors", "akMiddle is not an element of TAnchors", 3},
+        BadLayoutCase{"StringForInteger", "object F: TTestForm\n  Left = 'ten'\nend\n", "F.Left",
+                      "expected an integer, found a string", 2},
         BadLayoutCase{"IntegerForBoolean",
                       "object F: TTestForm\n  object B: TBoardImage\n    Stretch = 1\n  end\nend\n",
-                      "F.B.Stretch: expected True or False, found a number (line 3)"},
+                      "F.B.Stretch", "expected True or False, found a number", 3},
         BadLayoutCase{"UnknownColourName", "object F: TTestForm\n  Color = clPlaid\nend\n",
-                      "F.Color: unknown identifier clPlaid (line 2)"},
+                      "F.Color", "unknown identifier clPlaid", 2},
         BadLayoutCase{"MissingReference",
                       "object F: TTestForm\n  object B: TBoardImage\n    First = X\n  end\nend\n",
-                      "F.B.First: no component named \"X\" (line 3)"},
+                      "F.B.First", "no component named \"X\"", 3},
         BadLayoutCase{"ReferenceOfWrongClass",
                       "object F: TTestForm\n  object B: TBoardImage\n    Menu = B\n  end\nend\n",
-                      "F.B.Menu: B is a TBoardImage, which does not fit here (line 3)"},
+                      "F.B.Menu", "B is a TBoardImage, which does not fit here", 3},
         BadLayoutCase{"MissingHandler", "object F: TTestForm\n  OnCreate = NoSuchHandler\nend\n",
-                      "F.OnCreate: F has no handler NoSuchHandler (line 2)"},
-        BadLayoutCase{"MissingEnd", "object F: TTestForm\n  object B: TBoardImage\n  end\n",
-                      "F: \"end\" is missing (line 4)"},
-        BadLayoutCase{"ExtraEnd", "object F: TTestForm\nend\nend\n",
-                      "F: unexpected \"end\" after the last \"end\" (line 3)"},
+                      "F.OnCreate", "F has no handler NoSuchHandler", 2},
+        BadLayoutCase{"MissingEnd", "object F: TTestForm\n  object B: TBoardImage\n  end\n", "F",
+                      "\"end\" is missing", 4},
+        BadLayoutCase{"ExtraEnd", "object F: TTestForm\nend\nend\n", "F",
+                      "unexpected \"end\" after the last \"end\"", 3},
         BadLayoutCase{"DuplicateName",
                       "object F: TTestForm\n  object B: TBoardImage\n  end\n  object b: "
                       "TBoardImage\n  end\nend\n",
-                      "F.b: A component named b already exists (line 4)"},
-        BadLayoutCase{"WrongRootClass", "object F: TForm\nend\n",
-                      "the layout is for \"TForm\", not for TTestForm (line 1)"},
-        BadLayoutCase{"NotALayout", "hello",
-                      "a layout starts with \"object\", not \"hello\" (line 1)"},
+                      "F.b", "A component named b already exists", 4},
+        BadLayoutCase{"MemberOfAnotherClass",
+                      "object F: TTestForm\n  Left = 1\n  object Board: TMainMenu\n  end\nend\n",
+                      "F.Board", "the form's member Board has another class than TMainMenu", 3},
+        BadLayoutCase{"WrongRootClass", "object F: TForm\nend\n", "F",
+                      "the layout is for \"TForm\", not for TTestForm", 1},
+        BadLayoutCase{"NotALayout", "hello", "", "a layout starts with \"object\", not \"hello\"",
+                      1},
         BadLayoutCase{"UnterminatedString", "object F: TTestForm\n  Caption = 'abc\nend\n",
-                      "Unterminated string (line 2)"},
+                      "F.Caption", "Unterminated string", 2},
+        BadLayoutCase{"StrayCharacterInComponent",
+                      "object F: TTestForm\n  object B: TBoardImage\n    Left = 1\n    ~\n  "
+                      "end\nend\n",
+                      "F.B", "Unexpected character '~'", 4},
         BadLayoutCase{
             "OddHexDigits",
             "object F: TTestForm\n  object B: TBoardImage\n    Picture.Data = {ABC}\n  end\nend\n",
-            "odd number of hex digits (line 3)"},
+            "F.B.Picture.Data", "Binary data has an odd number of hex digits", 3},
         BadLayoutCase{"UnknownGraphicClass",
                       "object F: TTestForm\n  object B: TBoardImage\n    Picture.Data = "
                       "{03414243}\n  end\nend\n",
-                      "F.B.Picture.Data: Unknown picture graphic class ABC (line 3)"},
+                      "F.B.Picture.Data", "Unknown picture graphic class ABC", 3},
         BadLayoutCase{"CorruptJpeg",
                       "object F: TTestForm\n  object B: TBoardImage\n    Picture.Data = {\n      "
                       "0A544A504547496D616765 04000000 FFD8FFE0}\n  end\nend\n",
-                      "F.B.Picture.Data: JPEG image is not valid"},
+                      "F.B.Picture.Data", "JPEG image is not valid: Premature end of JPEG file", 3},
         BadLayoutCase{"WrongJpegLength",
                       "object F: TTestForm\n  object B: TBoardImage\n    Picture.Data = "
                       "{0A544A504547496D616765 09000000 FFD8}\n  end\nend\n",
-                      "length 9 does not match the 2 bytes present (line 3)"},
+                      "F.B.Picture.Data",
+                      "Stored JPEG data length 9 does not match the 2 bytes present", 3},
         BadLayoutCase{"ControlInsideMenu",
                       "object F: TTestForm\n  object M: TMainMenu\n    object B: TBoardImage\n    "
                       "end\n  end\nend\n",
-                      "F.M.B: a TBoardImage cannot be placed on F.M, which is not a windowed "
-                      "control (line 3)"},
+                      "F.M.B",
+                      "a TBoardImage cannot be placed on F.M, which is not a windowed control", 3},
         BadLayoutCase{"SubPropertyOfPlainValue", "object F: TTestForm\n  Left.Size = 3\nend\n",
-                      "F.Left.Size: TTestForm has no property Left with sub-properties (line 2)"},
+                      "F.Left.Size", "TTestForm has no property Left with sub-properties", 2},
         BadLayoutCase{"NumberOutOfRange", "object F: TTestForm\n  Left = 99999999999\nend\n",
-                      "Bad number"}),
+                      "F.Left", "Bad number \"99999999999\"", 2}),
     [](const ::testing::TestParamInfo<BadLayoutCase>& info) { return info.param.Name; });
 
 TEST(LayoutReader, RefusesDeepNestingWithoutExhaustingTheStack) {
