@@ -6,8 +6,6 @@
 #include "PlatformClasses.h"
 #include "SetupCtrls.h"
 #include "TApplication.h"
-#include "TJPEGImage.h"
-#include "TPicture.h"
 #include "template.h"
 
 #include <QFile>
@@ -57,7 +55,6 @@ BENCHMARK(BM_CreateMainFormFromLayout)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    TPicture::RegisterFileFormat<TJPEGImage>();
     RegisterPlatformClasses();
     RegisterSetupCtrls();
     TApplication application;

@@ -4,13 +4,10 @@
 #include "PlatformClasses.h"
 #include "SetupCtrls.h"
 #include "TApplication.h"
-#include "TJPEGImage.h"
-#include "TPicture.h"
 #include "template.h"
 
 int RunSettings(const std::function<void()>& BeforeRun) {
-    // The JPEG graphic must be known before the layout that holds the photograph is read.
-    TPicture::RegisterFileFormat<TJPEGImage>();
+    // The graphic classes must be known before the layout that holds the pictures is read.
     RegisterPlatformClasses();
     RegisterSetupCtrls();
 

@@ -31,6 +31,8 @@ public:
     void Draw(TCanvas& ACanvas, const TRect& Rect) override;
     // A stored bitmap: a 32-bit little-endian length, then a BMP file.
     void ReadData(const QByteArray& Data) override;
+    // 1-, 4- and 8-bit files become pf8bit, 24-bit ones pf24bit, 16- and 32-bit ones pf32bit.
+    // Damaged data throws EInvalidGraphic.
     void LoadFromBmp(const QByteArray& Bmp);
     std::unique_ptr<TGraphic> Clone() const override;
 

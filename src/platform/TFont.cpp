@@ -1,5 +1,7 @@
 #include "TFont.h"
 
+#include "FontMapping.h"
+
 #include <cstdlib>
 
 void TFont::SetName(const QString& Value) {
@@ -48,9 +50,9 @@ void TFont::Assign(const TFont& Source) {
 }
 
 QFont TFont::ToQFont() const {
-    QFont font(FName);
-    // Classic bitmap fonts are rarely installed; let fontconfig find a sans-serif of the size.
-    font.setStyleHint(QFont::SansSerif);
+    const FontMapping::TFontChoice choice = FontMapping::ChooseFamily(FName);
+    QFont font(choice.Family);
+    font.setStyleHint(choice.Hint);
     font.setPixelSize(std::max(1, std::abs(FHeight)));
     font.setBold(FStyle.testFlag(Vcl::fsBold));
     font.setItalic(FStyle.testFlag(Vcl::fsItalic));

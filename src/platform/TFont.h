@@ -34,6 +34,7 @@ public:
     void SetStyle(TFontStyles Value);
 
     void Assign(const TFont& Source);
+    // The installed family that stands in for Name (see FontMapping), Height as pixel size.
     QFont ToQFont() const;
 
     TNotifyEvent OnChange;

@@ -1,6 +1,6 @@
 #pragma once
-// A JPEG picture, decoded once when its data arrives. Register it with
-// TPicture::RegisterFileFormat<TJPEGImage>() before reading a layout that holds one.
+// A JPEG picture, decoded once when its data arrives. RegisterPlatformClasses() makes it known
+// to pictures in stored layouts.
 
 #include "TGraphic.h"
 

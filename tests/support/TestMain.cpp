@@ -3,8 +3,6 @@
 #include "PlatformClasses.h"
 #include "SetupCtrls.h"
 #include "TApplication.h"
-#include "TJPEGImage.h"
-#include "TPicture.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -12,7 +10,6 @@
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     setenv("QT_QPA_PLATFORM", "offscreen:configfile=" TEST_DATA_DIR "/offscreen.json", 1);
-    TPicture::RegisterFileFormat<TJPEGImage>();
     RegisterPlatformClasses();
     RegisterSetupCtrls();
     TApplication application;

@@ -1,0 +1,17 @@
+#pragma once
+// Which installed font family stands in for a font name that a layout stores. Layouts name
+// the fonts of the system they were designed on; those are rarely installed here.
+
+#include <QFont>
+#include <QString>
+
+namespace FontMapping {
+struct TFontChoice {
+    QString Family;
+    QFont::StyleHint Hint;
+};
+
+// The named family when it is installed, otherwise its closest installed substitute; names
+// without a substitute of their own get a sans-serif. Needs the application object.
+TFontChoice ChooseFamily(const QString& LayoutName);
+} // namespace FontMapping
