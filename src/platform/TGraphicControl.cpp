@@ -1,14 +1,13 @@
 #include "TGraphicControl.h"
 
+#include <QScopeGuard>
+
 TGraphicControl::TGraphicControl(TComponent* AOwner) : TControl(AOwner) {}
 
 void TGraphicControl::PaintOn(QPainter& Painter, const QImage* Surface,
                               const TPoint& SurfaceOrigin) {
     FCanvas.BeginPaint(&Painter, Surface, SurfaceOrigin);
-    struct EndPaint {
-        TCanvas& Canvas;
-        ~EndPaint() { Canvas.EndPaint(); }
-    } endPaint{FCanvas};
+    const auto endPaint = qScopeGuard([this] { FCanvas.EndPaint(); });
     FCanvas.Font.Assign(*Font());
     Paint();
 }

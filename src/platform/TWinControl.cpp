@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QScopeGuard>
 #include <algorithm>
 
 TWinControl::TWinControl(TComponent* AOwner)
@@ -322,10 +323,7 @@ bool TWinControl::HasGraphicChildIn(const TRect& Region) const {
 void TWinControl::PaintHandler(BackendKey, QPainter& Painter, const TRect& Region) {
     if (!HasGraphicChildIn(Region) || Region.IsEmpty()) {
         FCanvas.BeginPaint(&Painter);
-        struct EndPaint {
-            TCanvas& Canvas;
-            ~EndPaint() { Canvas.EndPaint(); }
-        } endPaint{FCanvas};
+        const auto endPaint = qScopeGuard([this] { FCanvas.EndPaint(); });
         Paint();
         PaintControls(Painter, Region, nullptr, TPoint());
         return;
@@ -337,10 +335,7 @@ void TWinControl::PaintHandler(BackendKey, QPainter& Painter, const TRect& Regio
         offscreen.translate(-Region.Left, -Region.Top);
         const TPoint origin(-Region.Left, -Region.Top);
         FCanvas.BeginPaint(&offscreen, &surface, origin);
-        struct EndPaint {
-            TCanvas& Canvas;
-            ~EndPaint() { Canvas.EndPaint(); }
-        } endPaint{FCanvas};
+        const auto endPaint = qScopeGuard([this] { FCanvas.EndPaint(); });
         Paint();
         PaintControls(offscreen, Region, &surface, origin);
     }
@@ -361,10 +356,7 @@ void TWinControl::PaintControls(QPainter& Painter, const TRect& Region, const QI
             continue;
         }
         Painter.save();
-        struct Restore {
-            QPainter& Painter;
-            ~Restore() { Painter.restore(); }
-        } restore{Painter};
+        const auto restore = qScopeGuard([&Painter] { Painter.restore(); });
         Painter.setClipRect(bounds.Left, bounds.Top, bounds.Width(), bounds.Height(),
                             Qt::IntersectClip);
         Painter.translate(bounds.Left, bounds.Top);
