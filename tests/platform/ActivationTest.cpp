@@ -17,7 +17,9 @@ public:
     LoggingForm(const QString& Name, QStringList& Log, bool SwallowActivate)
         : TForm(nullptr), FLog(Log), FSwallowActivate(SwallowActivate) {
         SetName(Name);
-        OnActivate = [this](TObject*) { FLog.append(this->Name() + QStringLiteral(":OnActivate")); };
+        OnActivate = [this](TObject*) {
+            FLog.append(this->Name() + QStringLiteral(":OnActivate"));
+        };
         OnDeactivate = [this](TObject*) {
             FLog.append(this->Name() + QStringLiteral(":OnDeactivate"));
         };

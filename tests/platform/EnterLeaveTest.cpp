@@ -131,11 +131,11 @@ TEST_P(EnterLeaveUnderStillCursor, NotificationsFollowTheChange) {
 INSTANTIATE_TEST_SUITE_P(
     Table, EnterLeaveUnderStillCursor,
     ::testing::Values(
-        StillCursorCase{"Hidden", [](auto* first, auto*) { first->Hide(); },
-                        {"First:leave:self"}},
-        StillCursorCase{"MovedAway", [](auto* first, auto*) { first->SetLeft(150); },
-                        {"First:leave:self"}},
-        StillCursorCase{"OtherMovedUnderIt", [](auto*, auto* second) { second->SetLeft(5); },
+        StillCursorCase{"Hidden", [](auto* first, auto*) { first->Hide(); }, {"First:leave:self"}},
+        StillCursorCase{
+            "MovedAway", [](auto* first, auto*) { first->SetLeft(150); }, {"First:leave:self"}},
+        StillCursorCase{"OtherMovedUnderIt",
+                        [](auto*, auto* second) { second->SetLeft(5); },
                         {"First:leave:self", "Second:enter:self"}},
         StillCursorCase{"OtherRaisedAboveIt",
                         [](auto*, auto* second) {

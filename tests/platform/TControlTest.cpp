@@ -9,6 +9,7 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <QWidget>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -154,8 +155,27 @@ INSTANTIATE_TEST_SUITE_P(
         AnchorCase{"AllFour", TAnchors(akLeft) | akTop | akRight | akBottom,
                    Bounds(10, 10, 90, 50)},
         AnchorCase{"RightBottom", TAnchors(akRight) | akBottom, Bounds(50, 40, 50, 20)},
-        AnchorCase{"LeftRightTop", TAnchors(akLeft) | akRight | akTop, Bounds(10, 10, 90, 20)}),
+        AnchorCase{"LeftRightTop", TAnchors(akLeft) | akRight | akTop, Bounds(10, 10, 90, 20)},
+        // Centre (35, 20) of 200 x 100 stays at the same fraction: (42, 26) of 240 x 130.
+        AnchorCase{"Neither", TAnchors(), Bounds(17, 16, 50, 20)}),
     [](const ::testing::TestParamInfo<AnchorCase>& info) { return info.param.Name; });
+
+TEST_F(ControlTest, UnanchoredChildKeepsItsCentreThroughASeriesOfResizes) {
+    auto* child = new TCustomPanel(Form.get());
+    child->SetParent(Panel);
+    child->SetBounds(10, 10, 50, 20);
+    child->SetAnchors(TAnchors());
+    // Grown a pixel at a time, each step too small to move a centre kept by halved deltas.
+    for (int width = 201; width <= 210; ++width) {
+        Panel->SetBounds(0, 0, width, 100);
+        const double centre = 35.0 * width / 200.0; // the centre's fraction is 35 / 200
+        EXPECT_LE(std::abs(child->Left() + 25 - centre), 0.5) << "at width " << width;
+    }
+    Panel->SetBounds(0, 0, 200, 100);
+    EXPECT_EQ(child->BoundsRect(), Bounds(10, 10, 50, 20));
+    Panel->SetBounds(0, 0, 517, 100);
+    EXPECT_EQ(child->Left(), 65); // 35 * 517 / 200 = 90.475, rounded 90, less half of 50
+}
 
 TEST_F(ControlTest, AlignedChildrenShareTheClientArea) {
     auto* top = new TCustomPanel(Form.get());

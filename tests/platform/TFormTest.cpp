@@ -207,7 +207,7 @@ TEST(TForm, ConstraintsLimitTheSize) {
     EXPECT_EQ(form.Height(), 150);
     form.SetBounds(0, 0, 900, 900);
     EXPECT_EQ(form.Width(), 600);
-    EXPECT_EQ(form.Height(), 900); // no largest height
+    EXPECT_EQ(form.Height(), 900);         // no largest height
     form.Constraints()->SetMaxHeight(400); // a new limit applies at once
     EXPECT_EQ(form.Height(), 400);
 }

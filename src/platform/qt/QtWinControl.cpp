@@ -89,6 +89,10 @@ void QtWinControl::Repaint() {
 }
 
 void QtWinControl::SetFocus() {
+    // Focus in an inactive window would wait there unseen; the classic call activates it.
+    if (!FWidget->isActiveWindow()) {
+        FWidget->activateWindow();
+    }
     FWidget->setFocus(Qt::OtherFocusReason);
 }
 
