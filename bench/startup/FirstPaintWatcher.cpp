@@ -15,7 +15,10 @@ bool FirstPaintWatcher::eventFilter(QObject* Watched, QEvent* Event) {
     if (!widget->window()->isMaximized()) {
         return false;
     }
-    FPainted.try_emplace(widget, widget, widget->geometry());
+    // Where the widget was when its latest paint began: a widget that moves while painting
+    // paints again at its new place.
+    FPainted.insert_or_assign(widget,
+                              std::make_pair(QPointer<QWidget>(widget), widget->geometry()));
     if (!FCheckQueued) {
         FCheckQueued = true;
         // Runs once the paint pass in progress is over.
