@@ -1,7 +1,8 @@
 #pragma once
 // Watches the program's paints from outside, as an event filter on the Qt application: once
-// a paint pass of the maximised main window is over in which no widget moved while it painted
-// (a widget that moves paints again), it runs its callback once.
+// a paint pass of the main window is over in which no widget moved while it painted (a widget
+// that moves paints again), and the window is maximised, it runs its callback once. The window
+// manager may confirm the maximised state after the paint, without another paint.
 
 #include <QObject>
 #include <QPointer>
@@ -19,9 +20,12 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
+    void QueueCheck();
     void CheckPass();
 
     std::function<void()> FOnFirstPaint;
     std::map<QWidget*, std::pair<QPointer<QWidget>, QRect>> FPainted;
+    QPointer<QWidget> FWindow;
+    bool FPaintedCompletely = false;
     bool FCheckQueued = false;
 };

@@ -17,6 +17,11 @@ QtForm::~QtForm() {
 }
 
 void QtForm::SetFrame(const TRect& Outer, int ClientWidth, int ClientHeight) {
+    // The window itself reported this size or place: sending it back would also take a
+    // maximised window out of its state.
+    if (FSyncing) {
+        return;
+    }
     const auto syncing = Syncing();
     // Qt places a top-level window by its frame and sizes it by its inside. A window that the
     // window manager places is not moved before its first show.
