@@ -11,6 +11,7 @@ class BackendKey {
     friend class QtForm;
     friend class QtMenuItem;
     friend class QtApplication;
+    friend class QtComboBox;
     friend class QtNativeEvents;
     friend class QtEnterLeave;
     // The unit tests reach the back end through this one class of theirs.

@@ -138,6 +138,18 @@ void TCanvas::CopyImage(const TRect& Dest, const QImage& Source, const TRect& So
     });
 }
 
+void TCanvas::StretchDrawTransparent(const TRect& Dest, const QImage& Source,
+                                     TColor TransparentColor) {
+    if (Source.isNull() || Dest.IsEmpty()) {
+        return;
+    }
+    QImage masked = Source.convertToFormat(QImage::Format_ARGB32);
+    // The mask is white where the pixel differs from the transparent colour: opaque there.
+    masked.setAlphaChannel(
+        Source.createMaskFromColor(ColorToQColor(TransparentColor).rgb(), Qt::MaskOutColor));
+    WithPainter([&](QPainter& p) { p.drawImage(ToQRect(Dest), masked); });
+}
+
 void TCanvas::TextRect(const TRect& Rect, const QString& Text, int QtAlignmentFlags) {
     WithPainter([&](QPainter& p) {
         p.setFont(Font.ToQFont());
@@ -148,6 +160,14 @@ void TCanvas::TextRect(const TRect& Rect, const QString& Text, int QtAlignmentFl
 
 int TCanvas::TextWidth(const QString& Text) const {
     return QFontMetrics(Font.ToQFont()).horizontalAdvance(Text);
+}
+
+TRect TCanvas::TextBounds(const TRect& Rect, const QString& Text, int QtAlignmentFlags) const {
+    const int layoutFlags = QtAlignmentFlags & ~(Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask);
+    const QRect bounds =
+        QFontMetrics(Font.ToQFont())
+            .boundingRect(ToQRect(Rect), layoutFlags | Qt::AlignLeft | Qt::AlignTop, Text);
+    return Bounds(Rect.Left, Rect.Top, bounds.width(), bounds.height());
 }
 
 int TCanvas::TextHeight(const QString& /*Text*/) const {

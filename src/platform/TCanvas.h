@@ -46,9 +46,14 @@ public:
     void Draw(int X, int Y, TGraphic* Graphic);
     // Copies an image region 1:1 (or scaled to Dest) replacing what is there.
     void CopyImage(const TRect& Dest, const QImage& Source, const TRect& SourceRect);
+    // Draws Source scaled into Dest, leaving the pixels of TransparentColor unpainted.
+    void StretchDrawTransparent(const TRect& Dest, const QImage& Source, TColor TransparentColor);
     void TextRect(const TRect& Rect, const QString& Text, int QtAlignmentFlags);
     int TextWidth(const QString& Text) const;
     int TextHeight(const QString& Text) const;
+    // The rectangle that TextRect with the same flags would fill, starting at Rect's corner;
+    // with Qt::TextWordWrap the lines break at Rect's width.
+    TRect TextBounds(const TRect& Rect, const QString& Text, int QtAlignmentFlags) const;
 
     TColor Pixel(int X, int Y) const;
     void SetPixel(int X, int Y, TColor Color);

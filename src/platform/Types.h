@@ -142,6 +142,9 @@ Q_ENUM_NS(TAlignment)
 enum TTextLayout { tlTop, tlCenter, tlBottom };
 Q_ENUM_NS(TTextLayout)
 
+enum TComboBoxStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable };
+Q_ENUM_NS(TComboBoxStyle)
+
 enum TFontStyle { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 Q_DECLARE_FLAGS(TFontStyles, TFontStyle)
 Q_FLAG_NS(TFontStyles)
@@ -196,6 +199,7 @@ using Vcl::TBevelCut;
 using Vcl::TBorderStyle;
 using Vcl::TBrushStyle;
 using Vcl::TCloseAction;
+using Vcl::TComboBoxStyle;
 using Vcl::TComponentState;
 using Vcl::TControlStyle;
 using Vcl::TFontStyles;
@@ -215,6 +219,7 @@ using enum Vcl::TAlignment;
 using enum Vcl::TAnchorKind;
 using enum Vcl::TBevelCut;
 using enum Vcl::TCloseAction;
+using enum Vcl::TComboBoxStyle;
 using enum Vcl::TComponentStateFlag;
 using enum Vcl::TControlStyleFlag;
 using enum Vcl::TFontStyle;

@@ -2,6 +2,7 @@
 // How the unit tests reach the back end: the Qt widgets behind controls and forms, the
 // actions behind menu items, and the entry points through which Qt's events arrive.
 
+#include "TComboBox.h"
 #include "TForm.h"
 #include "TGraphicControl.h"
 #include "TMenuItem.h"
@@ -11,6 +12,7 @@
 #include "qt/QtWinControl.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QImage>
 #include <QWidget>
 
@@ -21,6 +23,9 @@ public:
     }
     static QWidget* Window(const TForm* Form) {
         return static_cast<QtForm*>(Form->Handle(BackendKey()))->FormWindow();
+    }
+    static QComboBox* ComboBox(const TComboBox* Box) {
+        return static_cast<QComboBox*>(Widget(Box));
     }
     static QAction* Action(const TMenuItem* Item) { return Item->Handle(BackendKey())->Action(); }
     // A mouse message as the widget would report it, at a client point.
