@@ -164,10 +164,17 @@ int TCanvas::TextWidth(const QString& Text) const {
 
 TRect TCanvas::TextBounds(const TRect& Rect, const QString& Text, int QtAlignmentFlags) const {
     const int layoutFlags = QtAlignmentFlags & ~(Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask);
+    const QFont font = Font.ToQFont();
+    const QFontMetrics metrics(font);
     const QRect bounds =
-        QFontMetrics(Font.ToQFont())
-            .boundingRect(ToQRect(Rect), layoutFlags | Qt::AlignLeft | Qt::AlignTop, Text);
-    return Bounds(Rect.Left, Rect.Top, bounds.width(), bounds.height());
+        metrics.boundingRect(ToQRect(Rect), layoutFlags | Qt::AlignLeft | Qt::AlignTop, Text);
+    // Qt's layout rounds each line's fractional height up; the classic height of n lines is
+    // n whole text heights with the leading between them.
+    const QFontMetricsF exact(font);
+    const int lines = std::max(
+        1, qRound((bounds.height() + exact.leading()) / (exact.height() + exact.leading())));
+    const int height = lines * metrics.height() + (lines - 1) * metrics.leading();
+    return Bounds(Rect.Left, Rect.Top, bounds.width(), height);
 }
 
 int TCanvas::TextHeight(const QString& /*Text*/) const {
