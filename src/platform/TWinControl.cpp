@@ -148,8 +148,9 @@ void TWinControl::SetTabStop(bool Value) {
 
 void TWinControl::Loaded() {
     TControl::Loaded();
-    // While a layout is read, its TabOrder values arrive in any order; the root puts the
-    // whole chain in order once, after everything has been read.
+    // Alignment waits while a layout is read (sizes and Align arrive in any order).
+    AlignControls();
+    // So do TabOrder values; the root puts the whole chain in order once.
     if (Parent() == nullptr) {
         UpdateTabChain();
     }
