@@ -20,6 +20,7 @@ public:
     void SetCancel(bool Cancel);
 
 private:
+    // Both belong to the button widget.
     QShortcut* FEnter;
     QShortcut* FEscape;
 };
