@@ -14,6 +14,8 @@ class BackendKey {
     friend class QtComboBox;
     friend class QtNativeEvents;
     friend class QtEnterLeave;
+    friend class QtButton;
+    friend class QtMemo;
     // The unit tests reach the back end through this one class of theirs.
     friend class BackendProbe;
 };

@@ -3,6 +3,7 @@
 #include "ClassRegistry.h"
 #include "Colors.h"
 #include "Exception.h"
+#include "TCollection.h"
 #include "TComponent.h"
 
 #include <QMetaEnum>
@@ -73,6 +74,15 @@ LayoutLexer::Token LayoutReader::Lex() {
         throw EReadError(FWhere + QStringLiteral(": ") + e.Message());
     }
 }
+namespace {
+// The collection behind a property such as a status bar's Panels, or nullptr.
+TCollection* CollectionOf(QObject* Target, const QMetaProperty& Property) {
+    if (!Property.metaType().flags().testFlag(QMetaType::PointerToQObject)) {
+        return nullptr;
+    }
+    return qobject_cast<TCollection*>(Property.read(Target).value<QObject*>());
+}
+} // namespace
 
 LayoutLexer::Token LayoutReader::Take() {
     if (FHasPeeked) {
@@ -172,7 +182,7 @@ void LayoutReader::ReadBody(TComponent* Component, int Depth) {
                  QStringLiteral("expected a property name, found %1").arg(Describe(name)),
                  name.Line);
         }
-        ReadProperty(Component, name.Text, name.Line);
+        ReadProperty(Component, Component, Component->NamePath(), name.Text, name.Line);
     }
 }
 
@@ -230,11 +240,12 @@ void LayoutReader::BindRootMember(TComponent* Component, int Line) {
     }
 }
 
-void LayoutReader::ReadProperty(TComponent* Component, const QString& Name, int Line) {
-    const QString path = Component->NamePath() + u'.' + Name;
+void LayoutReader::ReadProperty(TComponent* Component, QObject* Object, const QString& Path,
+                                const QString& Name, int Line) {
+    const QString path = Path + u'.' + Name;
     const QScopedValueRollback where(FWhere, path);
     Expect(QStringLiteral("="), path);
-    QObject* target = Component;
+    QObject* target = Object;
     const QStringList parts = Name.split(u'.');
     for (int i = 0; i + 1 < parts.size(); ++i) {
         const QVariant sub = target->property(parts[i].toLatin1().constData());
@@ -258,6 +269,10 @@ void LayoutReader::ReadProperty(TComponent* Component, const QString& Name, int 
              Line);
     }
     const QMetaProperty property = target->metaObject()->property(index);
+    if (auto* collection = CollectionOf(target, property)) {
+        ReadCollection(Component, collection, path);
+        return;
+    }
     const QVariant value = ConvertValue(Component, target, property, path, Line);
     if (!value.isValid()) {
         return; // a reference, resolved later
@@ -270,6 +285,53 @@ void LayoutReader::ReadProperty(TComponent* Component, const QString& Name, int 
     }
     if (!written) {
         Fail(path, QStringLiteral("the value cannot be assigned"), Line);
+    }
+}
+
+// A collection is filled in place: the reader clears it, then adds one item per entry.
+void LayoutReader::ReadCollection(TComponent* Component, TCollection* Collection,
+                                  const QString& Path) {
+    const LayoutLexer::Token open = Take();
+    if (!IsSymbol(open, "<")) {
+        Fail(
+            Path,
+            QStringLiteral("expected a collection in angle brackets, found %1").arg(Describe(open)),
+            open.Line);
+    }
+    Collection->Clear();
+    while (true) {
+        const LayoutLexer::Token token = Take();
+        if (IsSymbol(token, ">")) {
+            return;
+        }
+        if (token.Kind == Kind::End) {
+            Fail(Path, QStringLiteral("'>' is missing"), token.Line);
+        }
+        if (!IsWord(token, "item")) {
+            Fail(Path, QStringLiteral("expected \"item\" or '>', found %1").arg(Describe(token)),
+                 token.Line);
+        }
+        const QString itemPath = QStringLiteral("%1[%2]").arg(Path).arg(Collection->Count());
+        ReadItem(Component, Collection->Add(), itemPath);
+    }
+}
+
+void LayoutReader::ReadItem(TComponent* Component, QObject* Item, const QString& Path) {
+    while (true) {
+        const LayoutLexer::Token& next = Peek();
+        if (next.Kind == Kind::End || IsWord(next, "item")) {
+            Fail(Path, QStringLiteral("\"end\" is missing"), next.Line);
+        }
+        if (IsWord(next, "end")) {
+            Take();
+            return;
+        }
+        const LayoutLexer::Token name = Take();
+        if (name.Kind != Kind::Identifier) {
+            Fail(Path, QStringLiteral("expected a property name, found %1").arg(Describe(name)),
+                 name.Line);
+        }
+        ReadProperty(Component, Item, Path, name.Text, name.Line);
     }
 }
 

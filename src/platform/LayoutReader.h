@@ -12,6 +12,7 @@
 #include <QString>
 #include <vector>
 
+class TCollection;
 class TComponent;
 
 class LayoutReader {
@@ -33,7 +34,12 @@ private:
 
     void ReadObject(TComponent* Parent, int Depth);
     void ReadBody(TComponent* Component, int Depth);
-    void ReadProperty(TComponent* Component, const QString& Name, int Line);
+    // Reads "Name = value" into Object, a component or an item of one of its collections;
+    // Path names Object in messages.
+    void ReadProperty(TComponent* Component, QObject* Object, const QString& Path,
+                      const QString& Name, int Line);
+    void ReadCollection(TComponent* Component, TCollection* Collection, const QString& Path);
+    void ReadItem(TComponent* Component, QObject* Item, const QString& Path);
     QVariant ConvertValue(TComponent* Component, QObject* Target, const QMetaProperty& Property,
                           const QString& Path, int Line);
     QVariant HandlerFor(const QString& Method, const QString& Path, int Line) const;

@@ -2,16 +2,20 @@
 
 #include "ClassRegistry.h"
 #include "TBitmap.h"
+#include "TButton.h"
 #include "TComboBox.h"
 #include "TImage.h"
 #include "TJPEGImage.h"
 #include "TLabel.h"
 #include "TMainMenu.h"
+#include "TMemo.h"
 #include "TMenuItem.h"
 #include "TPicture.h"
+#include "TStatusBar.h"
 
 void RegisterPlatformClasses() {
-    ClassRegistry::RegisterClasses<TMainMenu, TMenuItem, TComboBox, TLabel, TImage>();
+    ClassRegistry::RegisterClasses<TMainMenu, TMenuItem, TButton, TMemo, TStatusBar, TComboBox,
+                                   TLabel, TImage>();
     TPicture::RegisterFileFormat<TBitmap>();
     TPicture::RegisterFileFormat<TJPEGImage>();
 }

@@ -223,8 +223,10 @@ void TControl::SetCaption(const QString& Value) {
 }
 
 void TControl::SetName(const QString& NewName) {
-    // A control whose caption still shows its name follows a rename, unless its class opts out.
-    const bool followName = FControlStyle.testFlag(csSetCaption) && FCaption == Name();
+    // A control whose caption still shows its name follows a rename, unless its class opts out
+    // or a layout is being read, which stores the caption itself.
+    const bool followName =
+        FControlStyle.testFlag(csSetCaption) && !IsLoading() && FCaption == Name();
     TComponent::SetName(NewName);
     if (followName) {
         SetCaption(NewName);

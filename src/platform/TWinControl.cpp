@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QScopeGuard>
 #include <algorithm>
+#include <limits>
 
 TWinControl::TWinControl(TComponent* AOwner)
     : TWinControl(AOwner, std::make_unique<QtWinControl>(this)) {}
@@ -51,6 +52,7 @@ void TWinControl::InsertControl(TControl* Control) {
         win->FHandle->SetParent(FHandle.get());
         win->UpdateHandleBounds();
         win->FHandle->ShowHide(win->Visible());
+        UpdateTabChain();
     } else {
         InvalidateRect(Control->BoundsRect());
         UpdateMouseControl();
@@ -127,6 +129,62 @@ void TWinControl::ChildVisibilityChanged(TControl* Child) {
     }
     if (Child->Align() != alNone) {
         AlignControls();
+    }
+}
+
+void TWinControl::SetTabOrder(int Value) {
+    if (Value != FTabOrder) {
+        FTabOrder = Value;
+        UpdateTabChain();
+    }
+}
+
+void TWinControl::SetTabStop(bool Value) {
+    if (Value != FTabStop) {
+        FTabStop = Value;
+        FHandle->SetTabStop(Value);
+        UpdateTabChain();
+    }
+}
+
+void TWinControl::Loaded() {
+    TControl::Loaded();
+    // Alignment waits while a layout is read (sizes and Align arrive in any order).
+    AlignControls();
+    // So do TabOrder values; the root puts the whole chain in order once.
+    if (Parent() == nullptr) {
+        UpdateTabChain();
+    }
+}
+
+void TWinControl::UpdateTabChain() {
+    TWinControl* root = this;
+    while (root->Parent() != nullptr) {
+        root = root->Parent();
+    }
+    if (root->IsLoading() || root->IsDestroying()) {
+        return;
+    }
+    std::vector<QtWinControl*> chain;
+    root->CollectTabChain(chain);
+    QtWinControl::SetTabChain(chain);
+}
+
+void TWinControl::CollectTabChain(std::vector<QtWinControl*>& Chain) const {
+    std::vector<TWinControl*> children;
+    for (TControl* c : FControls) {
+        if (auto* win = qobject_cast<TWinControl*>(c)) {
+            children.push_back(win);
+        }
+    }
+    const auto key = [](const TWinControl* c) {
+        return c->TabOrder() < 0 ? std::numeric_limits<int>::max() : c->TabOrder();
+    };
+    std::stable_sort(children.begin(), children.end(),
+                     [&](const TWinControl* a, const TWinControl* b) { return key(a) < key(b); });
+    for (const TWinControl* child : children) {
+        Chain.push_back(child->FHandle.get());
+        child->CollectTabChain(Chain);
     }
 }
 

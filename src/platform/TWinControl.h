@@ -32,12 +32,16 @@ public:
     TControl* Controls(int Index) const { return FControls.at(Index); }
     bool ContainsControl(const TControl* Control) const;
 
+    // The Tab key visits a form's windowed controls depth first, the children of each parent
+    // by ascending TabOrder; equal values, and controls without one (-1) after all others,
+    // keep the order in which they were inserted.
     int TabOrder() const { return FTabOrder; }
-    void SetTabOrder(int Value) { FTabOrder = Value; }
+    void SetTabOrder(int Value);
     bool TabStop() const { return FTabStop; }
-    void SetTabStop(bool Value) { FTabStop = Value; }
+    void SetTabStop(bool Value);
 
     TPoint ClientToScreen(const TPoint& Point) const override;
+    void Loaded() override;
     void SetFocus();
     bool Focused() const;
     bool Showing() const override;
@@ -92,6 +96,9 @@ private:
     void ApplyAnchors(TControl* Child);
     // After children moved, appeared or went away under a still cursor.
     void UpdateMouseControl();
+    // Hands the Tab order of this control's whole window to the back end, once it is loaded.
+    void UpdateTabChain();
+    void CollectTabChain(std::vector<QtWinControl*>& Chain) const;
 
     std::unique_ptr<QtWinControl> FHandle;
     std::vector<TControl*> FControls;

@@ -144,6 +144,11 @@ Q_ENUM_NS(TTextLayout)
 
 enum TComboBoxStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable };
 Q_ENUM_NS(TComboBoxStyle)
+enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
+Q_ENUM_NS(TScrollStyle)
+
+enum TStatusPanelBevel { pbNone, pbLowered, pbRaised };
+Q_ENUM_NS(TStatusPanelBevel)
 
 enum TFontStyle { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 Q_DECLARE_FLAGS(TFontStyles, TFontStyle)
@@ -209,7 +214,9 @@ using Vcl::TMouseButton;
 using Vcl::TPenStyle;
 using Vcl::TPixelFormat;
 using Vcl::TPosition;
+using Vcl::TScrollStyle;
 using Vcl::TShiftState;
+using Vcl::TStatusPanelBevel;
 using Vcl::TTextLayout;
 using Vcl::TWindowState;
 using enum Vcl::TPenStyle;
@@ -228,7 +235,9 @@ using enum Vcl::TFormStyle;
 using enum Vcl::TMouseButton;
 using enum Vcl::TPixelFormat;
 using enum Vcl::TPosition;
+using enum Vcl::TScrollStyle;
 using enum Vcl::TShiftStateFlag;
+using enum Vcl::TStatusPanelBevel;
 using enum Vcl::TTextLayout;
 using enum Vcl::TWindowState;
 

@@ -27,6 +27,8 @@ public:
     static QComboBox* ComboBox(const TComboBox* Box) {
         return static_cast<QComboBox*>(Widget(Box));
     }
+    // The widget that has the keyboard focus in a form's window, or had it last.
+    static QWidget* FocusWidget(const TForm* Form) { return Window(Form)->focusWidget(); }
     static QAction* Action(const TMenuItem* Item) { return Item->Handle(BackendKey())->Action(); }
     // A mouse message as the widget would report it, at a client point.
     static void Mouse(TWinControl* Control, unsigned Msg, std::intptr_t Keys, const TPoint& Pos) {

@@ -100,6 +100,25 @@ bool QtWinControl::Focused() const {
     return FWidget->hasFocus();
 }
 
+// A plain control's window takes the focus only as a tab stop; SetFocus still reaches it.
+void QtWinControl::SetTabStop(bool TabStop) {
+    FWidget->setFocusPolicy(TabStop ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void QtWinControl::SetTabChain(const std::vector<QtWinControl*>& Chain) {
+    QWidget* previous = nullptr;
+    for (const QtWinControl* control : Chain) {
+        QWidget* widget = control->Widget();
+        if (widget->focusPolicy() == Qt::NoFocus) {
+            continue;
+        }
+        if (previous != nullptr) {
+            QWidget::setTabOrder(previous, widget);
+        }
+        previous = widget;
+    }
+}
+
 void QtWinControl::SetText(const QString& /*Text*/) {}
 
 void QtWinControl::SetParent(QtWinControl* Parent) {

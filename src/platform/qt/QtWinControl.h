@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <memory>
+#include <vector>
 
 class QWidget;
 class TFont;
@@ -30,7 +31,7 @@ public:
     virtual void SetBounds(const TRect& Bounds);
     virtual void ShowHide(bool Visible);
     virtual bool IsShowing() const;
-    void SetColor(TColor Color, bool Opaque);
+    virtual void SetColor(TColor Color, bool Opaque);
     virtual void SetFont(const TFont& Font);
     void SetEnabled(bool Enabled);
     void Invalidate();
@@ -38,6 +39,11 @@ public:
     void Repaint();
     void SetFocus();
     bool Focused() const;
+    // Whether the Tab key stops at the widget.
+    virtual void SetTabStop(bool TabStop);
+    // Links the widgets' Tab order in the given sequence; widgets that take no focus are left
+    // out of it.
+    static void SetTabChain(const std::vector<QtWinControl*>& Chain);
     virtual void SetText(const QString& Text);
     void SetParent(QtWinControl* Parent);
     // Puts the widget above its siblings; called for each windowed child in z-order.

@@ -1,0 +1,73 @@
+#include "QtMemo.h"
+
+#include "BackendKey.h"
+#include "Colors.h"
+#include "ExceptionBoundary.h"
+#include "TFont.h"
+#include "TMemo.h"
+
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+
+// Qt's text edit already does what a user expects of Enter: when it can insert a line it takes
+// the key before any shortcut, and when it is read-only it lets the key through, so that
+// Enter in a text that only informs presses the form's default button.
+QtMemo::QtMemo(TMemo* Memo) : QtWinControl(Memo, new QPlainTextEdit) {
+    QPlainTextEdit* edit = Edit();
+    edit->setTabChangesFocus(true);
+    FEdited = QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [Memo, edit] {
+        const QString text = edit->toPlainText();
+        Guarded(Memo, [Memo, &text] { Memo->TextEdited(BackendKey(), text); });
+    });
+}
+
+// The memo is gone by now; nothing the widget does while it goes may reach it.
+QtMemo::~QtMemo() {
+    QObject::disconnect(FEdited);
+}
+
+QPlainTextEdit* QtMemo::Edit() const {
+    return static_cast<QPlainTextEdit*>(Widget());
+}
+
+void QtMemo::SetText(const QString& Text) {
+    // The control set the text; only the user's edits are reported back.
+    const QSignalBlocker quiet(Edit());
+    Edit()->setPlainText(Text);
+}
+
+// The text area is painted in the control's colour.
+void QtMemo::SetColor(TColor Color, bool /*Opaque*/) {
+    QPalette palette = Edit()->palette();
+    palette.setColor(QPalette::Base, ColorToQColor(Color));
+    Edit()->setPalette(palette);
+}
+
+void QtMemo::SetFont(const TFont& Font) {
+    QtWinControl::SetFont(Font);
+    QPalette palette = Edit()->palette();
+    palette.setColor(QPalette::Text, ColorToQColor(Font.Color()));
+    Edit()->setPalette(palette);
+}
+
+// A memo that is no tab stop still takes the focus when clicked.
+void QtMemo::SetTabStop(bool TabStop) {
+    Edit()->setFocusPolicy(TabStop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void QtMemo::SetReadOnly(bool ReadOnly) {
+    Edit()->setReadOnly(ReadOnly);
+}
+
+// A scroll bar that the style asks for is always there, greyed while the text fits.
+void QtMemo::SetScrollBars(TScrollStyle ScrollBars) {
+    const bool horizontal = ScrollBars == ssHorizontal || ScrollBars == ssBoth;
+    const bool vertical = ScrollBars == ssVertical || ScrollBars == ssBoth;
+    Edit()->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn
+                                                    : Qt::ScrollBarAlwaysOff);
+    Edit()->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+void QtMemo::SetWordWrap(bool WordWrap) {
+    Edit()->setLineWrapMode(WordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+}

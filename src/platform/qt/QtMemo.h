@@ -1,0 +1,30 @@
+#pragma once
+// The back end of a memo: a QPlainTextEdit. Tab moves the focus on, as in any form. A
+// read-only memo leaves Enter to the form, so that the default button takes it; an editable
+// one keeps it for a new line. Esc always goes to the form's cancel button.
+
+#include "QtWinControl.h"
+
+#include <QMetaObject>
+
+class QPlainTextEdit;
+class TMemo;
+
+class QtMemo : public QtWinControl {
+public:
+    explicit QtMemo(TMemo* Memo);
+    ~QtMemo() override;
+
+    void SetText(const QString& Text) override;
+    void SetColor(TColor Color, bool Opaque) override;
+    void SetFont(const TFont& Font) override;
+    void SetTabStop(bool TabStop) override;
+    void SetReadOnly(bool ReadOnly);
+    void SetScrollBars(TScrollStyle ScrollBars);
+    void SetWordWrap(bool WordWrap);
+
+private:
+    QPlainTextEdit* Edit() const;
+
+    QMetaObject::Connection FEdited;
+};
