@@ -3,6 +3,7 @@
 #include "Exception.h"
 
 #include <QFont>
+#include <QList>
 #include <QTextBlockFormat>
 #include <algorithm>
 #include <array>
@@ -39,23 +40,13 @@ bool IsTextByte(char c) {
 // Destinations whose content is never shown: document information, pictures, page headers,
 // style and list tables and the like. A group that starts with one of them is skipped whole.
 bool IsHiddenDestination(const QByteArray& Word) {
-    static const std::array<const char*, 30> hidden = {"annotation", "bkmkend",
-                                                       "bkmkstart",  "colorschememapping",
-                                                       "datastore",  "docvar",
-                                                       "fldinst",    "filetbl",
-                                                       "footer",     "footerf",
-                                                       "footerl",    "footerr",
-                                                       "footnote",   "generator",
-                                                       "header",     "headerf",
-                                                       "headerl",    "headerr",
-                                                       "info",       "latentstyles",
-                                                       "listtable",  "listoverridetable",
-                                                       "nonshppict", "object",
-                                                       "pict",       "revtbl",
-                                                       "rsidtbl",    "stylesheet",
-                                                       "themedata",  "xmlnstbl"};
-    return std::any_of(hidden.begin(), hidden.end(),
-                       [&](const char* name) { return Word == name; });
+    static const QList<QByteArray> hidden =
+        QByteArray("annotation bkmkend bkmkstart colorschememapping datastore docvar fldinst "
+                   "filetbl footer footerf footerl footerr footnote generator header headerf "
+                   "headerl headerr info latentstyles listoverridetable listtable nonshppict "
+                   "object pict revtbl rsidtbl stylesheet themedata xmlnstbl")
+            .split(' ');
+    return hidden.contains(Word);
 }
 
 struct SpecialCharacterWord {

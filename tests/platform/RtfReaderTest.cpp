@@ -203,6 +203,12 @@ TEST(RtfReader, ReplacesWhatTheDocumentHeld) {
     EXPECT_EQ(BlockTexts(document), QStringList{QStringLiteral("new")});
 }
 
+TEST(RtfReader, LineBreaksAndNulAfterTheLastBraceAreAllowed) {
+    QTextDocument document;
+    RtfReader::Read(QByteArray("{\\rtf1 a}\r\n\0", 12), document);
+    EXPECT_EQ(BlockTexts(document), QStringList{QStringLiteral("a")});
+}
+
 TEST(RtfReader, EmptyColourEntryIsTheAutomaticColour) {
     QTextDocument document;
     RtfReader::Read("{\\rtf1{\\colortbl;\\red1\\green2\\blue3;}{\\cf0 a}{\\cf1 b}}", document);
