@@ -40,3 +40,9 @@ class EInvalidOperation : public Exception {
 public:
     using Exception::Exception;
 };
+
+// Structured text (rich text) that cannot be parsed.
+class EParserError : public Exception {
+public:
+    using Exception::Exception;
+};

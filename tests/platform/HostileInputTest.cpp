@@ -159,3 +159,72 @@ TEST(HostileInput, DamagedPhotographsAreDecodedOrRefused) {
         << unexplained.size() << " errors do not say what went wrong, for example: \""
         << unexplained.value(0).toStdString() << '"';
 }
+
+// Damaged rich text: the kit's help text with bits flipped, pieces cut or repeated and stray
+// RTF syntax inserted. Each variant must load or raise EParserError, nothing else.
+
+#include "RtfReader.h"
+
+#include <QTextDocument>
+#include <gmock/gmock.h>
+#include <iterator>
+
+// The kit's help text, assembled in RtfReaderTest.cpp.
+QByteArray KitHelpRtf(bool MultiPort);
+
+namespace {
+
+constexpr int kRtfVariants = 3000;
+
+QByteArray MutateRtf(QByteArray data, std::mt19937& random) {
+    const auto pick = [&](int limit) {
+        return static_cast<int>(random() % static_cast<unsigned>(std::max(limit, 1)));
+    };
+    static const char* const syntax[] = {"{",    "}",     "\\",         "\\'",   "\\'4", "\\u",
+                                         "\\u-", "\\uc3", "9999999999", "\\bin", "{\\*"};
+    const int edits = 1 + pick(4);
+    for (int e = 0; e < edits && !data.isEmpty(); ++e) {
+        const int pos = pick(static_cast<int>(data.size()));
+        switch (pick(6)) {
+        case 0: // flip a bit
+            data[pos] = static_cast<char>(data[pos] ^ (1 << pick(8)));
+            break;
+        case 1: // cut a piece out
+            data.remove(pos, 1 + pick(64));
+            break;
+        case 2: // repeat a piece
+            data.insert(pos, data.mid(pos, 1 + pick(64)));
+            break;
+        case 3: // truncate
+            data.truncate(pos);
+            break;
+        case 4: // many open groups
+            data.insert(pos, QByteArray(1 + pick(200), '{'));
+            break;
+        default: // stray syntax
+            data.insert(pos, syntax[pick(std::size(syntax))]);
+            break;
+        }
+    }
+    return data;
+}
+
+} // namespace
+
+TEST(HostileInput, DamagedRichTextIsReadOrRefused) {
+    const QByteArray original = KitHelpRtf(true);
+    std::mt19937 random(1393);
+    int refused = 0;
+    for (int i = 0; i < kRtfVariants; ++i) {
+        const QByteArray damaged = MutateRtf(original, random);
+        QTextDocument document;
+        try {
+            RtfReader::Read(damaged, document);
+        } catch (const EParserError& e) {
+            ++refused;
+            EXPECT_THAT(e.Message().toStdString(), ::testing::HasSubstr("at byte "));
+        }
+    }
+    // Most damage must be noticed; flipped letters inside the text still read.
+    EXPECT_GT(refused, kRtfVariants / 4);
+}
