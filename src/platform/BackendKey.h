@@ -13,6 +13,7 @@ class BackendKey {
     friend class QtApplication;
     friend class QtNativeEvents;
     friend class QtEnterLeave;
+    friend class QtAccessibility;
     // The unit tests reach the back end through this one class of theirs.
     friend class BackendProbe;
 };

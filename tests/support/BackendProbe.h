@@ -5,6 +5,7 @@
 #include "TForm.h"
 #include "TGraphicControl.h"
 #include "TMenuItem.h"
+#include "qt/QtAccessibility.h"
 #include "qt/QtForm.h"
 #include "qt/QtFormWindow.h"
 #include "qt/QtMenuItem.h"
@@ -40,5 +41,9 @@ public:
     }
     static void Activate(TForm* Form, bool Active) {
         Form->WindowActivationChanged(BackendKey(), Active);
+    }
+    // Sees each event that the accessibility bridge sends; nullptr stops.
+    static void TapAccessibility(std::function<void(QAccessibleEvent&)> Tap) {
+        QtAccessibility::SetEventTap(BackendKey(), std::move(Tap));
     }
 };

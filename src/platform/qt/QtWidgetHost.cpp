@@ -6,12 +6,21 @@
 #include "QtRect.h"
 #include "TWinControl.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
 QtWidgetHost::QtWidgetHost(TWinControl* Control) : FControl(Control) {
     setMouseTracking(true);
     setAttribute(Qt::WA_Hover, false);
+}
+
+// The control is already gone, and Qt would drop the interface only once the QWidget part has
+// been destroyed, after events that may still query it.
+QtWidgetHost::~QtWidgetHost() {
+    if (FAccessible != nullptr) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(FAccessible));
+    }
 }
 
 void QtWidgetHost::paintEvent(QPaintEvent* Event) {
