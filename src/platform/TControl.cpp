@@ -19,11 +19,14 @@ void TControl::ConstraintsChanged() {
     SetBounds(FLeft, FTop, FWidth, FHeight);
 }
 
+// Assistive technology hears of the control going while it still sits in its parent; the
+// control's interface goes once the control has left it.
 TControl::~TControl() {
-    QtAccessibility::ControlDestroyed(this);
+    QtAccessibility::ControlDestroying(this);
     if (FParent != nullptr) {
         FParent->RemoveControl(this);
     }
+    QtAccessibility::ControlDestroyed(this);
 }
 
 void TControl::SetParentComponent(TComponent* Value) {

@@ -82,11 +82,35 @@ protected:
     }
 };
 
-QAccessibleInterface* Iface(QObject* Object) {
-    return QAccessible::queryAccessibleInterface(Object);
+// A back end whose widget is asked about while its control is still being made, as Qt does
+// when it reports a new widget's parent or visibility to assistive technology.
+class QtAskedEarly : public QtWinControl {
+public:
+    explicit QtAskedEarly(TWinControl* Control) : QtWinControl(Control) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(Widget());
+        EarlyRole = iface->role();
+        EarlyName = iface->text(QAccessible::Name);
+        EarlyChildren = iface->childCount();
+        EarlyActions = iface->actionInterface()->actionNames();
+    }
+    QAccessible::Role EarlyRole = QAccessible::NoRole;
+    QString EarlyName;
+    int EarlyChildren = -1;
+    QStringList EarlyActions;
+};
+
+class TAskedEarly : public TWinControl {
+public:
+    explicit TAskedEarly(TComponent* AOwner)
+        : TWinControl(AOwner, std::make_unique<QtAskedEarly>(this)) {}
+    const QtAskedEarly* Back() const { return static_cast<const QtAskedEarly*>(Handle()); }
+};
+
+QAccessibleInterface* Iface(QWidget* Widget) {
+    return QAccessible::queryAccessibleInterface(Widget);
 }
-QAccessibleInterface* Iface(TWinControl* Control) {
-    return Iface(BackendProbe::Widget(Control));
+QAccessibleInterface* Iface(TControl* Control) {
+    return BackendProbe::Accessible(Control);
 }
 
 struct Event {
@@ -222,6 +246,27 @@ TEST_F(AccessibilityTest, ChildrenAreWhereTheControlsAreOnTheScreen) {
     EXPECT_EQ(Iface(Panel)->childAt(270, 115), nullptr);
 }
 
+TEST_F(AccessibilityTest, AWidgetAskedAboutBeforeItsControlIsPlacedAnswersAsAPlainWidget) {
+    auto* early = new TAskedEarly(Form.get());
+    early->SetCaption(QStringLiteral("Late"));
+    early->OnClick = [](TObject*) {};
+    EXPECT_EQ(early->Back()->EarlyRole, QAccessible::Pane);
+    EXPECT_EQ(early->Back()->EarlyName, "");
+    EXPECT_EQ(early->Back()->EarlyChildren, 0);
+    EXPECT_FALSE(early->Back()->EarlyActions.contains(QAccessibleActionInterface::pressAction()));
+    Add<TTestText>(early, Bounds(0, 0, 5, 5));
+    QAccessibleInterface* iface = Iface(early);
+    EXPECT_EQ(iface->text(QAccessible::Name), "");
+    EXPECT_EQ(iface->childCount(), 0);
+    // In the tree, the same interface speaks for the control.
+    early->SetParent(Panel);
+    EXPECT_EQ(Iface(early), iface);
+    EXPECT_EQ(iface->text(QAccessible::Name), "Late");
+    EXPECT_EQ(iface->childCount(), 1);
+    EXPECT_TRUE(iface->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::pressAction()));
+}
+
 TEST_F(AccessibilityTest, StateFollowsVisibilityAndEnabling) {
     struct Case {
         const char* Name;
@@ -308,7 +353,7 @@ TEST_F(AccessibilityTest, ADestroyedControlLeavesNoInterfaceBehind) {
     ExpectChildren(Iface(Panel), {{QAccessible::Graphic, "Board photograph"}});
 }
 
-TEST_F(AccessibilityTest, TheInterfaceGoesAsSoonAsTheControlBeginsToGo) {
+TEST_F(AccessibilityTest, TheInterfaceGoesBeforeTheControlIsHalfDestroyed) {
     auto* watcher = new TWatcher(Form.get());
     watcher->Watched = QAccessible::uniqueId(Iface(Second));
     delete Second;
@@ -361,6 +406,19 @@ TEST_F(AccessibilityTest, ChangesOfAGraphicControlAreToldWhileAssistiveTechnolog
     First->SetLeft(3);
     toggle->SetOn(false);
     EXPECT_TRUE(Events.empty());
+}
+
+TEST_F(AccessibilityTest, AGraphicControlIsToldToGoWhileItStillSitsInItsParent) {
+    QAccessibleInterface* picture = Iface(Second);
+    std::vector<std::pair<QAccessible::Event, QAccessibleInterface*>> told;
+    BackendProbe::TapAccessibility([&](QAccessibleEvent& E) {
+        QAccessibleInterface* iface = E.accessibleInterface();
+        told.emplace_back(E.type(), iface != nullptr ? iface->parent() : nullptr);
+        EXPECT_EQ(iface, picture);
+    });
+    delete Second;
+    using Told = std::vector<std::pair<QAccessible::Event, QAccessibleInterface*>>;
+    EXPECT_EQ(told, (Told{{QAccessible::ObjectDestroyed, Iface(Panel)}}));
 }
 
 TEST_F(AccessibilityTest, NativeWidgetsKeepTheNameQtFindsAndOthersTakeTheControls) {

@@ -42,6 +42,10 @@ public:
     static void Activate(TForm* Form, bool Active) {
         Form->WindowActivationChanged(BackendKey(), Active);
     }
+    // What assistive technology sees of a control.
+    static QAccessibleInterface* Accessible(TControl* Control) {
+        return QtAccessibility::InterfaceOf(Control);
+    }
     // Sees each event that the accessibility bridge sends; nullptr stops.
     static void TapAccessibility(std::function<void(QAccessibleEvent&)> Tap) {
         QtAccessibility::SetEventTap(BackendKey(), std::move(Tap));

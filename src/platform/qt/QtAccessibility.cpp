@@ -27,10 +27,6 @@ QAccessibleInterface* Factory(const QString& /*Key*/, QObject* Object) {
         // Qt names a top-level widget by its title, which is the form's caption.
         return new QAccessibleWidget(window, QAccessible::Window);
     }
-    auto* control = qobject_cast<TControl*>(Object);
-    if (control != nullptr && qobject_cast<TWinControl*>(control) == nullptr) {
-        return new QtAccessibleGraphic(control);
-    }
     return nullptr;
 }
 
@@ -111,6 +107,13 @@ void QtAccessibility::Send(QAccessibleEvent& Event) {
 
 QWidget* QtAccessibility::WidgetOf(const TWinControl* Control) {
     return Control->Handle(BackendKey())->Widget();
+}
+
+QAccessibleInterface* QtAccessibility::InterfaceOf(TControl* Control) {
+    if (const auto* windowed = qobject_cast<TWinControl*>(Control)) {
+        return QAccessible::queryAccessibleInterface(WidgetOf(windowed));
+    }
+    return QtAccessibleGraphic::For(Control);
 }
 
 void QtAccessibility::NameNativeWidgets() {
@@ -235,27 +238,28 @@ void QtAccessibility::WindowlessChanged(TControl* Control, TChange Change) {
     if (Control->Parent() == nullptr && Change != TChange::Parent) {
         return;
     }
-    if (Change == TChange::State) {
-        QAccessibleStateChangeEvent event(Control, ChangeableStates());
-        Send(event);
-    } else if (Change == TChange::Order) {
+    if (Change == TChange::Order) {
         QAccessibleEvent event(WidgetOf(Control->Parent()), QAccessible::ObjectReorder);
         Send(event);
+    } else if (Change == TChange::State) {
+        QAccessibleStateChangeEvent event(QtAccessibleGraphic::For(Control), ChangeableStates());
+        Send(event);
     } else {
-        QAccessibleEvent event(Control, PlainEvent(Change));
+        QAccessibleEvent event(QtAccessibleGraphic::For(Control), PlainEvent(Change));
+        Send(event);
+    }
+}
+
+void QtAccessibility::ControlDestroying(TControl* Control) {
+    QtAccessibleGraphic* iface = QtAccessibleGraphic::Find(Control);
+    if (iface != nullptr && Active()) {
+        QAccessibleEvent event(iface, QAccessible::ObjectDestroyed);
         Send(event);
     }
 }
 
 void QtAccessibility::ControlDestroyed(TControl* Control) {
-    QtAccessibleGraphic* iface = QtAccessibleGraphic::Find(Control);
-    if (iface == nullptr) {
-        return;
+    if (QtAccessibleGraphic* iface = QtAccessibleGraphic::Find(Control)) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
     }
-    const QAccessible::Id id = QAccessible::uniqueId(iface);
-    if (Active()) {
-        QAccessibleEvent event(iface, QAccessible::ObjectDestroyed);
-        Send(event);
-    }
-    QAccessible::deleteAccessibleInterface(id);
 }

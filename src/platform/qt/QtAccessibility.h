@@ -1,12 +1,13 @@
 #pragma once
 // The bridge between the controls and Qt's accessibility: it installs the factory that gives
-// the widgets of windowed controls and the windowless controls their accessible interfaces,
+// the widgets of plain windowed controls and of forms their accessible interfaces, makes
+// those of windowless controls,
 // tells assistive technology what changed, and drops a windowless control's interface when the
 // control goes. Nothing is sent while no assistive technology is listening.
 //
-// Qt caches each interface by its object and deletes it when the object is destroyed; a
-// windowless control's interface is deleted earlier, as the control's destructor begins, so
-// that no query reaches a half-destroyed control.
+// Qt caches a widget's interface and deletes it with the widget; a windowless control's
+// interface goes within the control's destructor, so that no query reaches a half-destroyed
+// control.
 
 #include "BackendKey.h"
 #include "TControl.h"
@@ -15,6 +16,7 @@
 #include <functional>
 
 class QAccessibleEvent;
+class QAccessibleInterface;
 class QWidget;
 class TWinControl;
 
@@ -27,12 +29,16 @@ public:
     static bool Active();
 
     static void ControlChanged(TControl* Control, TControl::TAccessibleChange Change);
+    // The destructor of a control begins, and ends its part as a control.
+    static void ControlDestroying(TControl* Control);
     static void ControlDestroyed(TControl* Control);
     // Gives the native widgets of every form the names Qt finds none for; done when assistive
     // technology starts listening, and kept up to date from then on.
     static void NameNativeWidgets();
 
     static QWidget* WidgetOf(const TWinControl* Control);
+    // The interface of a control: its widget's, or for a windowless one its own.
+    static QAccessibleInterface* InterfaceOf(TControl* Control);
     static QAccessible::Role Role(TAccessibleRole Role);
     static QAccessible::State State(const TControl* Control);
     // Runs a control's default action from assistive technology.

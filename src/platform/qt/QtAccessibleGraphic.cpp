@@ -27,6 +27,15 @@ QtAccessibleGraphic::~QtAccessibleGraphic() {
     Interfaces().erase(FControl);
 }
 
+QtAccessibleGraphic* QtAccessibleGraphic::For(TControl* Control) {
+    QtAccessibleGraphic* iface = Find(Control);
+    if (iface == nullptr) {
+        iface = new QtAccessibleGraphic(Control);
+        QAccessible::registerAccessibleInterface(iface);
+    }
+    return iface;
+}
+
 QtAccessibleGraphic* QtAccessibleGraphic::Find(const TControl* Control) {
     const auto& interfaces = Interfaces();
     const auto it = interfaces.find(Control);
@@ -38,7 +47,7 @@ bool QtAccessibleGraphic::isValid() const {
 }
 
 QObject* QtAccessibleGraphic::object() const {
-    return FControl;
+    return nullptr;
 }
 
 QWindow* QtAccessibleGraphic::window() const {

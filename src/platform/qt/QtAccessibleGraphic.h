@@ -2,8 +2,11 @@
 // The accessible interface of a control without a window (a label, an image, a highlight):
 // a leaf among the children of its parent's widget, placed and described by the control.
 //
-// Qt's cache owns it. The bridge deletes it as the control's destructor begins, so it never
-// outlives its control; Find tells the bridge whether one exists.
+// Like an item of a list, it stands for no QObject of its own: Qt's cache looks objects up by
+// their current class, which changes while a control is constructed and destroyed, and would
+// then make a second interface. It is registered by id and kept here per control; Qt's cache
+// owns it, and the bridge deletes it within the control's destructor, so it never outlives
+// its control.
 
 #include <QAccessibleActionInterface>
 #include <QAccessibleInterface>
@@ -17,6 +20,8 @@ public:
     QtAccessibleGraphic(const QtAccessibleGraphic&) = delete;
     QtAccessibleGraphic& operator=(const QtAccessibleGraphic&) = delete;
 
+    // The interface of Control, made on first use.
+    static QtAccessibleGraphic* For(TControl* Control);
     // The interface made for Control, or nullptr if none was asked for.
     static QtAccessibleGraphic* Find(const TControl* Control);
 

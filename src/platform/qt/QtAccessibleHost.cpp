@@ -1,14 +1,21 @@
 #include "QtAccessibleHost.h"
 
 #include "QtAccessibility.h"
+#include "QtFormWindow.h"
 #include "QtWidgetHost.h"
 #include "TForm.h"
+#include "TScreen.h"
+#include "TWinControl.h"
 
 #include <algorithm>
 
-QtAccessibleHost::QtAccessibleHost(QtWidgetHost* Host)
-    : QAccessibleWidget(Host), FHost(Host), FControl(Host->Control()),
-      FFormClient(qobject_cast<TForm*>(Host->Control()) != nullptr) {
+namespace {
+bool IsFormClient(const QtWidgetHost* Host) {
+    return dynamic_cast<const QtFormWindow*>(Host->parentWidget()) != nullptr;
+}
+} // namespace
+
+QtAccessibleHost::QtAccessibleHost(QtWidgetHost* Host) : QAccessibleWidget(Host), FHost(Host) {
     FHost->SetAccessible(this);
 }
 
@@ -16,17 +23,47 @@ QtAccessibleHost::~QtAccessibleHost() {
     FHost->SetAccessible(nullptr);
 }
 
+// Only pointers are compared on the way, so a control under construction is never touched. A
+// form leaves the screen's list first thing when it goes.
+TWinControl* QtAccessibleHost::ControlInTree(const QtWidgetHost* Host) {
+    TWinControl* control = Host->Control();
+    if (IsFormClient(Host)) {
+        for (int i = 0; i < Screen->FormCount(); ++i) {
+            if (Screen->Forms(i) == control) {
+                return control;
+            }
+        }
+        return nullptr;
+    }
+    const auto* parentHost = dynamic_cast<const QtWidgetHost*>(Host->parentWidget());
+    const TWinControl* parent = parentHost != nullptr ? ControlInTree(parentHost) : nullptr;
+    if (parent == nullptr) {
+        return nullptr;
+    }
+    for (int i = 0; i < parent->ControlCount(); ++i) {
+        if (parent->Controls(i) == control) {
+            return control;
+        }
+    }
+    return nullptr;
+}
+
+TWinControl* QtAccessibleHost::Described() const {
+    return IsFormClient(FHost) ? nullptr : ControlInTree(FHost);
+}
+
 std::vector<QAccessibleInterface*> QtAccessibleHost::Children() const {
     std::vector<QAccessibleInterface*> children;
     std::vector<const QObject*> controlWidgets;
-    for (int i = 0; i < FControl->ControlCount(); ++i) {
-        QObject* object = FControl->Controls(i);
-        if (const auto* windowed = qobject_cast<TWinControl*>(object)) {
-            object = QtAccessibility::WidgetOf(windowed);
-            controlWidgets.push_back(object);
-        }
-        if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object)) {
-            children.push_back(iface);
+    if (const TWinControl* control = ControlInTree(FHost)) {
+        for (int i = 0; i < control->ControlCount(); ++i) {
+            TControl* child = control->Controls(i);
+            if (const auto* windowed = qobject_cast<TWinControl*>(child)) {
+                controlWidgets.push_back(QtAccessibility::WidgetOf(windowed));
+            }
+            if (QAccessibleInterface* iface = QtAccessibility::InterfaceOf(child)) {
+                children.push_back(iface);
+            }
         }
     }
     // A widget that no control stands for keeps its place after the controls.
@@ -73,44 +110,52 @@ QAccessibleInterface* QtAccessibleHost::childAt(int X, int Y) const {
 }
 
 QString QtAccessibleHost::text(QAccessible::Text Text) const {
+    const TWinControl* control = Described();
     switch (Text) {
     case QAccessible::Name:
-        if (!widget()->accessibleName().isEmpty() || FFormClient) {
+        if (!widget()->accessibleName().isEmpty() || control == nullptr) {
             return widget()->accessibleName();
         }
-        return FControl->AccessibleName();
+        return control->AccessibleName();
     case QAccessible::Description:
-        if (!widget()->accessibleDescription().isEmpty() || FFormClient) {
+        if (!widget()->accessibleDescription().isEmpty() || control == nullptr) {
             return widget()->accessibleDescription();
         }
-        return FControl->AccessibleDescription();
+        return control->AccessibleDescription();
     default:
         return QAccessibleWidget::text(Text);
     }
 }
 
 QAccessible::Role QtAccessibleHost::role() const {
-    return FFormClient ? QAccessible::Client : QtAccessibility::Role(FControl->AccessibleRole());
+    if (IsFormClient(FHost)) {
+        return QAccessible::Client;
+    }
+    const TWinControl* control = ControlInTree(FHost);
+    return control != nullptr ? QtAccessibility::Role(control->AccessibleRole())
+                              : QAccessible::Pane;
 }
 
 QAccessible::State QtAccessibleHost::state() const {
     QAccessible::State state = QAccessibleWidget::state();
-    if (!FFormClient && FControl->AccessibleCheckable()) {
+    const TWinControl* control = Described();
+    if (control != nullptr && control->AccessibleCheckable()) {
         state.checkable = true;
-        state.checked = FControl->AccessibleChecked();
+        state.checked = control->AccessibleChecked();
     }
     return state;
 }
 
 bool QtAccessibleHost::HasDefaultAction() const {
-    return !FFormClient && FControl->HasAccessibleDefaultAction();
+    const TWinControl* control = Described();
+    return control != nullptr && control->HasAccessibleDefaultAction();
 }
 
 QStringList QtAccessibleHost::actionNames() const {
     QStringList names = QAccessibleWidget::actionNames();
     if (HasDefaultAction()) {
         names.prepend(pressAction());
-        if (FControl->AccessibleCheckable()) {
+        if (Described()->AccessibleCheckable()) {
             names.append(toggleAction());
         }
     }
@@ -118,10 +163,10 @@ QStringList QtAccessibleHost::actionNames() const {
 }
 
 void QtAccessibleHost::doAction(const QString& ActionName) {
-    if (HasDefaultAction() && (ActionName == pressAction() ||
-                               (ActionName == toggleAction() && FControl->AccessibleCheckable()))) {
+    const bool ours = ActionName == pressAction() || ActionName == toggleAction();
+    if (ours && actionNames().contains(ActionName)) {
         // The action may destroy the control, and this interface with it.
-        QtAccessibility::DoDefaultAction(FControl);
+        QtAccessibility::DoDefaultAction(Described());
         return;
     }
     QAccessibleWidget::doAction(ActionName);

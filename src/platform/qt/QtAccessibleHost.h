@@ -3,8 +3,11 @@
 // form's client area). Its children are the control's children in their z-order list,
 // windowed and windowless interleaved; the windowless ones get interfaces of their own.
 //
-// Qt's cache owns it; the widget deletes it as the widget's own destructor begins, so it never
-// asks a control that has gone.
+// Qt may ask for it while the control is still under construction (Qt reports a widget's new
+// parent or visibility at once), so it asks the control nothing until the control is in the
+// tree: a form once the screen lists it, any other control once its parent lists it. Until
+// then it answers as a plain widget. Qt's cache owns it; the widget deletes it as the widget's
+// own destructor begins, so it never asks a control that has gone.
 
 #include <QAccessibleWidget>
 #include <vector>
@@ -30,11 +33,13 @@ public:
     void doAction(const QString& ActionName) override;
 
 private:
+    // The control behind Host once it is in the tree, else nullptr.
+    static TWinControl* ControlInTree(const QtWidgetHost* Host);
+    // The control, unless this is a form's client area: the window around that carries the
+    // form's name, state and actions.
+    TWinControl* Described() const;
     std::vector<QAccessibleInterface*> Children() const;
     bool HasDefaultAction() const;
 
     QtWidgetHost* FHost;
-    TWinControl* FControl;
-    // A form's client area: the window around it carries the form's name.
-    bool FFormClient;
 };

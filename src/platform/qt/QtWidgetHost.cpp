@@ -15,8 +15,8 @@ QtWidgetHost::QtWidgetHost(TWinControl* Control) : FControl(Control) {
     setAttribute(Qt::WA_Hover, false);
 }
 
-// The control is already gone, and Qt would drop the interface only once the QWidget part has
-// been destroyed, after events that may still query it.
+// The control is all but destroyed by now, and Qt would drop the interface only after the
+// QWidget part, whose destruction still reports to assistive technology.
 QtWidgetHost::~QtWidgetHost() {
     if (FAccessible != nullptr) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(FAccessible));
