@@ -1,9 +1,8 @@
 #pragma once
-// The bridge between the controls and Qt's accessibility: it installs the factory that gives
-// the widgets of plain windowed controls and of forms their accessible interfaces, makes
-// those of windowless controls,
-// tells assistive technology what changed, and drops a windowless control's interface when the
-// control goes. Nothing is sent while no assistive technology is listening.
+// The bridge between the controls and Qt's accessibility. It installs the factory that gives
+// the widgets of plain windowed controls and of forms their interfaces, makes the interfaces
+// of windowless controls, tells assistive technology what changed, and names native widgets
+// that Qt finds no name for. Nothing is sent while no assistive technology is listening.
 //
 // Qt caches a widget's interface and deletes it with the widget; a windowless control's
 // interface goes within the control's destructor, so that no query reaches a half-destroyed
