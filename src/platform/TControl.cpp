@@ -1,7 +1,9 @@
 #include "TControl.h"
 
 #include "Exception.h"
+#include "TForm.h"
 #include "TWinControl.h"
+#include "qt/QtAccessibility.h"
 
 #include <QScopedValueRollback>
 
@@ -17,10 +19,14 @@ void TControl::ConstraintsChanged() {
     SetBounds(FLeft, FTop, FWidth, FHeight);
 }
 
+// Assistive technology hears of the control going while it still sits in its parent; the
+// control's interface goes once the control has left it.
 TControl::~TControl() {
+    QtAccessibility::ControlDestroying(this);
     if (FParent != nullptr) {
         FParent->RemoveControl(this);
     }
+    QtAccessibility::ControlDestroyed(this);
 }
 
 void TControl::SetParentComponent(TComponent* Value) {
@@ -54,6 +60,7 @@ void TControl::SetParent(TWinControl* AParent) {
         }
     }
     ParentChanged();
+    AccessibleChanged(TAccessibleChange::Parent);
 }
 
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
@@ -74,6 +81,7 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     if (FParent != nullptr) {
         FParent->ChildBoundsChanged(this, old);
     }
+    AccessibleChanged(TAccessibleChange::Location);
 }
 
 void TControl::SetBoundsByAnchors(int ALeft, int ATop, int AWidth, int AHeight) {
@@ -137,6 +145,7 @@ void TControl::SetVisible(bool Value) {
     if (FParent != nullptr) {
         FParent->ChildVisibilityChanged(this);
     }
+    AccessibleChanged(Value ? TAccessibleChange::Shown : TAccessibleChange::Hidden);
 }
 
 bool TControl::Showing() const {
@@ -148,6 +157,7 @@ void TControl::SetEnabled(bool Value) {
         FEnabled = Value;
         EnabledChanged();
         Invalidate();
+        AccessibleChanged(TAccessibleChange::State);
     }
 }
 
@@ -219,6 +229,16 @@ void TControl::SetCaption(const QString& Value) {
     if (Value != FCaption) {
         FCaption = Value;
         Invalidate();
+        AccessibleChanged(TAccessibleChange::Name);
+    }
+}
+
+void TControl::SetHint(const QString& Value) {
+    if (Value != FHint) {
+        FHint = Value;
+        AccessibleChanged(TAccessibleChange::Description);
+        // A class may name itself by its hint.
+        AccessibleChanged(TAccessibleChange::Name);
     }
 }
 
@@ -368,11 +388,61 @@ void TControl::Repaint() {
 void TControl::BringToFront() {
     if (FParent != nullptr) {
         FParent->SetChildOrder(this, FParent->ControlCount() - 1);
+        AccessibleChanged(TAccessibleChange::Order);
     }
 }
 
 void TControl::SendToBack() {
     if (FParent != nullptr) {
         FParent->SetChildOrder(this, 0);
+        AccessibleChanged(TAccessibleChange::Order);
     }
+}
+
+namespace {
+// "&File" reads "File"; "&&" stands for one ampersand.
+QString WithoutAccelerators(const QString& Caption) {
+    QString plain;
+    plain.reserve(Caption.size());
+    for (qsizetype i = 0; i < Caption.size(); ++i) {
+        if (Caption[i] == u'&') {
+            ++i;
+            if (i == Caption.size()) {
+                break;
+            }
+        }
+        plain.append(Caption[i]);
+    }
+    return plain;
+}
+} // namespace
+
+QString TControl::AccessibleName() const {
+    return FControlStyle.testFlag(csSetCaption) ? WithoutAccelerators(FCaption) : QString();
+}
+
+QString TControl::AccessibleDescription() const {
+    return FHint;
+}
+
+TAccessibleRole TControl::AccessibleRole() const {
+    if (qobject_cast<const TForm*>(this) != nullptr) {
+        return arWindow;
+    }
+    return qobject_cast<const TWinControl*>(this) != nullptr ? arPane : arGraphic;
+}
+
+bool TControl::HasAccessibleDefaultAction() const {
+    switch (AccessibleRole()) {
+    case arPushButton:
+    case arCheckBox:
+    case arRadioButton:
+        return true;
+    default:
+        return static_cast<bool>(OnClick);
+    }
+}
+
+void TControl::AccessibleChanged(TAccessibleChange Change) {
+    QtAccessibility::ControlChanged(this, Change);
 }

@@ -75,7 +75,7 @@ public:
     const QString& Caption() const { return FCaption; }
     virtual void SetCaption(const QString& Value);
     const QString& Hint() const { return FHint; }
-    void SetHint(const QString& Value) { FHint = Value; }
+    void SetHint(const QString& Value);
     bool ShowHint() const { return FShowHint; }
     void SetShowHint(bool Value) { FShowHint = Value; }
     bool ParentShowHint() const { return FParentShowHint; }
@@ -118,6 +118,33 @@ public:
     virtual void Click();
     virtual void DblClick();
 
+    // What the control tells assistive technology (screen readers and the like); the back end
+    // turns it into the toolkit's names, roles, states and actions. The name defaults to the
+    // caption without accelerator marks, for controls that show their caption; the
+    // description to the hint.
+    virtual QString AccessibleName() const;
+    virtual QString AccessibleDescription() const;
+    // Windowed controls default to a pane (a form to a window), the others to a picture.
+    virtual TAccessibleRole AccessibleRole() const;
+    virtual bool AccessibleCheckable() const { return false; }
+    virtual bool AccessibleChecked() const { return false; }
+    // Buttons, check boxes and controls with an OnClick handler can be pressed.
+    virtual bool HasAccessibleDefaultAction() const;
+    // A press from assistive technology: what a click does.
+    virtual void AccessibleDefaultAction() { Click(); }
+
+    // What changed in what the control tells assistive technology.
+    enum class TAccessibleChange {
+        Name,
+        Description,
+        State,
+        Location,
+        Shown,
+        Hidden,
+        Parent,
+        Order
+    };
+
 protected:
     virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
     virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
@@ -142,6 +169,9 @@ protected:
     void StoreAutoSize(bool Value) { FAutoSize = Value; }
     void ParentColorChanged(TColor ParentColor);
     void ParentFontChanged(const TFont& ParentFont);
+    // Tells assistive technology of a change; costs nothing while none is listening. A class
+    // whose checked state or own name changes by other means calls it itself.
+    void AccessibleChanged(TAccessibleChange Change);
 
     friend class TWinControl;
 

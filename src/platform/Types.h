@@ -185,6 +185,20 @@ enum TShiftStateFlag {
 };
 Q_DECLARE_FLAGS(TShiftState, TShiftStateFlag)
 
+// What a control is to assistive technology; the back end turns it into the toolkit's role.
+enum TAccessibleRole {
+    arGraphic,
+    arStaticText,
+    arPushButton,
+    arCheckBox,
+    arRadioButton,
+    arPane,
+    arGrouping,
+    arClient,
+    arWindow
+};
+Q_ENUM_NS(TAccessibleRole)
+
 enum TPenStyle { psSolid, psClear };
 enum TBrushStyle { bsSolid, bsClear };
 
@@ -196,6 +210,7 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(Vcl::TControlStyle)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Vcl::TComponentState)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Vcl::TShiftState)
 
+using Vcl::TAccessibleRole;
 using Vcl::TAlign;
 using Vcl::TAlignment;
 using Vcl::TAnchorKind;
@@ -220,6 +235,7 @@ using Vcl::TStatusPanelBevel;
 using Vcl::TTextLayout;
 using Vcl::TWindowState;
 using enum Vcl::TPenStyle;
+using enum Vcl::TAccessibleRole;
 using enum Vcl::TBrushStyle;
 using enum Vcl::TAlign;
 using enum Vcl::TAlignment;

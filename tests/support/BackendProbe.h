@@ -6,6 +6,7 @@
 #include "TForm.h"
 #include "TGraphicControl.h"
 #include "TMenuItem.h"
+#include "qt/QtAccessibility.h"
 #include "qt/QtForm.h"
 #include "qt/QtFormWindow.h"
 #include "qt/QtMenuItem.h"
@@ -47,5 +48,13 @@ public:
     }
     static void Activate(TForm* Form, bool Active) {
         Form->WindowActivationChanged(BackendKey(), Active);
+    }
+    // What assistive technology sees of a control.
+    static QAccessibleInterface* Accessible(TControl* Control) {
+        return QtAccessibility::InterfaceOf(Control);
+    }
+    // Sees each event that the accessibility bridge sends; nullptr stops.
+    static void TapAccessibility(std::function<void(QAccessibleEvent&)> Tap) {
+        QtAccessibility::SetEventTap(BackendKey(), std::move(Tap));
     }
 };

@@ -1,6 +1,7 @@
 #include "QtApplication.h"
 
 #include "BackendKey.h"
+#include "QtAccessibility.h"
 #include "TApplication.h"
 
 #include <QAbstractEventDispatcher>
@@ -21,9 +22,12 @@ QtApplication::QtApplication(TApplication* Application, const QString& ProgramNa
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
                      Application, [Application] { Application->Idle(BackendKey()); });
+    QtAccessibility::Install();
 }
 
-QtApplication::~QtApplication() = default;
+QtApplication::~QtApplication() {
+    QtAccessibility::Uninstall();
+}
 
 void QtApplication::Exec() {
     QApplication::exec();

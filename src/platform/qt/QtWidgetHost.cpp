@@ -6,12 +6,21 @@
 #include "QtRect.h"
 #include "TWinControl.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
 QtWidgetHost::QtWidgetHost(TWinControl* Control) : FControl(Control) {
     setMouseTracking(true);
     setAttribute(Qt::WA_Hover, false);
+}
+
+// The control is all but destroyed by now, and Qt would drop the interface only after the
+// QWidget part, whose destruction still reports to assistive technology.
+QtWidgetHost::~QtWidgetHost() {
+    if (FAccessible != nullptr) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(FAccessible));
+    }
 }
 
 void QtWidgetHost::paintEvent(QPaintEvent* Event) {

@@ -4,12 +4,18 @@
 
 #include <QWidget>
 
+class QAccessibleInterface;
 class TWinControl;
 
 class QtWidgetHost : public QWidget {
 public:
     explicit QtWidgetHost(TWinControl* Control);
+    ~QtWidgetHost() override;
+    QtWidgetHost(const QtWidgetHost&) = delete;
+    QtWidgetHost& operator=(const QtWidgetHost&) = delete;
     TWinControl* Control() const { return FControl; }
+    // The accessible interface made for this widget; it goes before the widget does.
+    void SetAccessible(QAccessibleInterface* Interface) { FAccessible = Interface; }
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
@@ -24,4 +30,5 @@ private:
     void ForwardMouse(QMouseEvent* Event, unsigned Msg);
 
     TWinControl* FControl;
+    QAccessibleInterface* FAccessible = nullptr;
 };
