@@ -12,7 +12,6 @@ class BackendKey {
     friend class QtMenuItem;
     friend class QtApplication;
     friend class QtComboBox;
-    friend class QtNativeEvents;
     friend class QtEnterLeave;
     friend class QtButton;
     friend class QtMemo;
