@@ -1,7 +1,6 @@
 #include "TControl.h"
 
 #include "Exception.h"
-#include "TForm.h"
 #include "TWinControl.h"
 #include "qt/QtAccessibility.h"
 
@@ -426,9 +425,6 @@ QString TControl::AccessibleDescription() const {
 }
 
 TAccessibleRole TControl::AccessibleRole() const {
-    if (qobject_cast<const TForm*>(this) != nullptr) {
-        return arWindow;
-    }
     return qobject_cast<const TWinControl*>(this) != nullptr ? arPane : arGraphic;
 }
 

@@ -124,7 +124,7 @@ public:
     // description to the hint.
     virtual QString AccessibleName() const;
     virtual QString AccessibleDescription() const;
-    // Windowed controls default to a pane (a form to a window), the others to a picture.
+    // Windowed controls default to a pane, the others to a picture.
     virtual TAccessibleRole AccessibleRole() const;
     virtual bool AccessibleCheckable() const { return false; }
     virtual bool AccessibleChecked() const { return false; }

@@ -74,6 +74,7 @@ public:
     void SetCaption(const QString& Value) override;
 
     bool Showing() const override;
+    TAccessibleRole AccessibleRole() const override { return arWindow; }
     bool Active() const { return FActive; }
     void Close();
     void Release();

@@ -30,6 +30,8 @@ public:
     ~TImage() override;
 
     TPicture* Picture() const { return FPicture.get(); }
+    // A picture says what it shows through its hint, or else its name.
+    QString AccessibleName() const override { return Hint().isEmpty() ? Name() : Hint(); }
     void SetPicture(TPicture* Value);
     bool Center() const { return FCenter; }
     void SetCenter(bool Value);

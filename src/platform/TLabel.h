@@ -43,6 +43,7 @@ public:
     void SetShowAccelChar(bool Value);
 
     void Loaded() override;
+    TAccessibleRole AccessibleRole() const override { return arStaticText; }
 
 protected:
     void Paint() override;

@@ -4,6 +4,8 @@
 #include "TCustomPanel.h"
 #include "TForm.h"
 #include "TGraphicControl.h"
+#include "TImage.h"
+#include "TLabel.h"
 #include "TestSupport.h"
 
 #include <QAccessible>
@@ -438,4 +440,16 @@ TEST_F(AccessibilityTest, NativeWidgetsKeepTheNameQtFindsAndOthersTakeTheControl
                                   {QAccessible::Graphic, "Board photograph"},
                                   {QAccessible::Button, "Start"},
                                   {QAccessible::EditableText, "Remarks"}});
+}
+
+TEST_F(AccessibilityTest, LabelsSayTheirCaptionAndImagesWhatTheyShow) {
+    auto* label = Add<TLabel>(Inner, Bounds(0, 0, 60, 17));
+    label->SetCaption(QStringLiteral("&Power source"));
+    auto* image = Add<TImage>(Inner, Bounds(0, 20, 32, 32));
+    image->SetName(QStringLiteral("TerminalImage"));
+    auto* hinted = Add<TImage>(Inner, Bounds(40, 20, 32, 32));
+    hinted->SetHint(QStringLiteral("Power jack"));
+    ExpectChildren(Iface(Inner), {{QAccessible::StaticText, "Power source"},
+                                  {QAccessible::Graphic, "TerminalImage"},
+                                  {QAccessible::Graphic, "Power jack"}});
 }
