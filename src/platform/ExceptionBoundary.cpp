@@ -1,8 +1,9 @@
 #include "ExceptionBoundary.h"
 
 #include "Exception.h"
-#include "SystemCalls.h"
+// The boundary reports to the application, whose own calls from Qt go through the boundary.
 #include "TApplication.h"
+#include "qt/QtApplication.h"
 
 #include <QPointer>
 
@@ -16,5 +17,5 @@ void ReportExceptionLater(TObject* Sender, const std::exception& E) {
     const auto* ours = dynamic_cast<const Exception*>(&E);
     const QString text = ours != nullptr ? ours->Message() : QString::fromLocal8Bit(E.what());
     QPointer<TObject> sender(Sender);
-    QueueCall(nullptr, [sender, text] { ReportException(sender.data(), Exception(text)); });
+    QtApplication::QueueCall(nullptr, [sender, text] { ReportException(sender.data(), Exception(text)); });
 }

@@ -1,6 +1,7 @@
 #include "TApplication.h"
 
 #include "Exception.h"
+#include "ExceptionBoundary.h"
 #include "TForm.h"
 #include "qt/QtApplication.h"
 

@@ -3,7 +3,6 @@
 // calls OnIdle whenever the loop is about to wait, and reports exceptions that reach it.
 
 #include "BackendKey.h"
-#include "ExceptionBoundary.h"
 #include "TComponent.h"
 
 #include <QString>

@@ -1,5 +1,6 @@
 #include "TCollectionItem.h"
 
+// An item and its collection know each other, as in the classic design.
 #include "TCollection.h"
 
 int TCollectionItem::Index() const {

@@ -1,6 +1,7 @@
 #include "TMenuItem.h"
 
 #include "Exception.h"
+// A stored layout places an item in a main menu or in another item, as in the classic design.
 #include "TMainMenu.h"
 #include "qt/QtMenuItem.h"
 
