@@ -148,6 +148,19 @@ wait_window() {
   done
 }
 
+# Waits until the program's output has not grown for $1 seconds (default 0.5), for a start
+# whose reports come in no known number (the window manager may move the focus around while
+# several windows appear); gives up after E2E_TIMEOUT seconds.
+wait_output_quiet() {
+  local quiet=${1:-0.5} deadline=$((SECONDS + E2E_TIMEOUT)) before
+  while true; do
+    before=$(stat -c %s "$E2E_TMP/app.log")
+    sleep "$quiet"
+    [ "$before" != "$(stat -c %s "$E2E_TMP/app.log")" ] || return 0
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+  done
+}
+
 # Waits for the program to exit; prints its exit code.
 wait_exit() {
   wait_for test -e "$E2E_TMP/app.rc" || fail "the program did not end"

@@ -36,9 +36,10 @@ e2e_start_display
 e2e_start_app "$PLATFORM_PAGE_EXE" activation
 WIN_A=$(wait_window "Form A")
 WIN_B=$(wait_window "Form B")
-# A, the main form, shows last and starts active.
-wait_for is_active_window "$WIN_A" || fail "form A did not start active"
-wait_for last_activation_is "activate A" || fail "form A did not hear its activation"
+# A, the main form, shows last and ends up active once the start has settled.
+wait_output_quiet || fail "the page kept reporting: $(activation_lines)"
+is_active_window "$WIN_A" || fail "form A is not the active window after the start"
+last_activation_is "activate A" || fail "form A did not hear its activation last"
 
 click_and_expect "$WIN_B" "deactivate A
 activate B"

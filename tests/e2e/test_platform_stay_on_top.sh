@@ -41,6 +41,7 @@ e2e_start_display
 e2e_start_app "$PLATFORM_PAGE_EXE" stayontop
 MAIN=$(wait_window "Platform test: main")
 TOOL=$(wait_window "Platform test: tool")
+wait_output_quiet || fail "the page kept reporting after its start"
 wait_for window_has_state "$MAIN" MAXIMIZED_VERT MAXIMIZED_HORZ || fail "the main form is not maximised"
 wait_for window_has_state "$TOOL" ABOVE || fail "the tool window does not ask to stay above"
 read -r tx ty tw th < <(window_geometry "$TOOL")
