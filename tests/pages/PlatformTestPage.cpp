@@ -6,9 +6,6 @@
 #include "TApplication.h"
 #include "TMemo.h"
 
-#include <functional>
-#include <map>
-
 namespace {
 
 const char* const kLeaveLayout = R"(object LeaveForm: TPlatformTestPageForm
@@ -136,18 +133,24 @@ const char* const kPlacementLayout = R"(object PlacedForm: TPlatformTestPageForm
 end
 )";
 
+using TBuilder = std::function<void(TPlatformTestPage&)>;
+
 } // namespace
 
-TPlatformTestPage::TPlatformTestPage(const QString& Scenario) {
-    static const std::map<QString, std::function<void(TPlatformTestPage&)>> builders = {
+const std::map<QString, TBuilder>& TPlatformTestPage::Builders() {
+    static const std::map<QString, TBuilder> builders = {
         {QStringLiteral("leave"), &TPlatformTestPage::BuildLeave},
         {QStringLiteral("activation"), &TPlatformTestPage::BuildActivation},
         {QStringLiteral("keys"), &TPlatformTestPage::BuildKeys},
         {QStringLiteral("stayontop"), &TPlatformTestPage::BuildStayOnTop},
         {QStringLiteral("placement"), &TPlatformTestPage::BuildPlacement},
     };
-    const auto builder = builders.find(Scenario);
-    if (builder == builders.end()) {
+    return builders;
+}
+
+TPlatformTestPage::TPlatformTestPage(const QString& Scenario) {
+    const auto builder = Builders().find(Scenario);
+    if (builder == Builders().end()) {
         throw Exception(QStringLiteral("unknown scenario \"%1\"; known: %2")
                             .arg(Scenario, Scenarios().join(QStringLiteral(", "))));
     }
@@ -160,8 +163,11 @@ TPlatformTestPage::~TPlatformTestPage() {
 }
 
 QStringList TPlatformTestPage::Scenarios() {
-    return {QStringLiteral("leave"), QStringLiteral("activation"), QStringLiteral("keys"),
-            QStringLiteral("stayontop"), QStringLiteral("placement")};
+    QStringList names;
+    for (const auto& [name, builder] : Builders()) {
+        names.append(name);
+    }
+    return names;
 }
 
 void TPlatformTestPage::RegisterClasses() {

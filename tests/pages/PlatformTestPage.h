@@ -15,6 +15,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <map>
 #include <vector>
 
 class TPlatformTestPage {
@@ -31,6 +33,7 @@ public:
     static void RegisterClasses();
 
 private:
+    static const std::map<QString, std::function<void(TPlatformTestPage&)>>& Builders();
     TPlatformTestPageForm* AddForm(const char* Layout);
     void BuildLeave();
     void BuildActivation();
