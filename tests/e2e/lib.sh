@@ -56,6 +56,13 @@ fail() {
   exit 1
 }
 pass() { echo "ok: $*"; }
+# Ends a test that ran into a known fault of the program: ctest shows it as skipped (exit code
+# 77), not as passed, until the fault is mended and the test runs to its end.
+known_bug() {
+  echo "KNOWN BUG: $*" >&2
+  e2e_show_app_log
+  exit 77
+}
 
 # Runs "$@" every 50 ms until it succeeds; gives up after E2E_TIMEOUT seconds.
 wait_for() {
@@ -138,6 +145,19 @@ wait_window() {
     [ -z "$E2E_APP_PID" ] || app_running || fail "the program ended before window \"$1\" appeared"
     [ "$SECONDS" -lt "$deadline" ] || fail "window \"$1\" did not appear"
     sleep 0.05
+  done
+}
+
+# Waits until the program's output has not grown for $1 seconds (default 0.5), for a start
+# whose reports come in no known number (the window manager may move the focus around while
+# several windows appear); gives up after E2E_TIMEOUT seconds.
+wait_output_quiet() {
+  local quiet=${1:-0.5} deadline=$((SECONDS + E2E_TIMEOUT)) before
+  while true; do
+    before=$(stat -c %s "$E2E_TMP/app.log")
+    sleep "$quiet"
+    [ "$before" != "$(stat -c %s "$E2E_TMP/app.log")" ] || return 0
+    [ "$SECONDS" -lt "$deadline" ] || return 1
   done
 }
 
