@@ -56,13 +56,6 @@ fail() {
   exit 1
 }
 pass() { echo "ok: $*"; }
-# Ends a test that ran into a known fault of the program: ctest shows it as skipped (exit code
-# 77), not as passed, until the fault is mended and the test runs to its end.
-known_bug() {
-  echo "KNOWN BUG: $*" >&2
-  e2e_show_app_log
-  exit 77
-}
 
 # Runs "$@" every 50 ms until it succeeds; gives up after E2E_TIMEOUT seconds.
 wait_for() {

@@ -26,7 +26,7 @@ pass "the form's Left and Top report where the window is, ($fx, $fy)"
 # A window that asks for a place of its own is not placed by the window manager.
 hints=$(xprop -id "$WIN" WM_NORMAL_HINTS)
 if [[ $hints == *"specified location"* ]]; then
-  known_bug "a poDefault form still asks the window manager for a place of its own (at ($fx, $fy)):" \
+  fail "a poDefault form asks the window manager for a place of its own (at ($fx, $fy)):" \
     "$(grep 'specified location' <<<"$hints")"
 fi
 [ "$fx $fy" != "617 533" ] || fail "the window stayed at its designed place (617, 533)"

@@ -109,6 +109,11 @@ void QtForm::SetSizeLimits(int MinClientWidth, int MinClientHeight, int MaxClien
 
 void QtForm::SetPlacedByWindowManager(bool Value) {
     FPlacedByWindowManager = Value;
+    // Qt asks the window manager for the place of a window it has moved; one not shown yet
+    // forgets the moves made so far (the constructor's, a layout's Left and Top).
+    if (Value && !FWindow->isVisible()) {
+        FWindow->setAttribute(Qt::WA_Moved, false);
+    }
 }
 
 void QtForm::SetMenuBarShown(bool Shown) {
