@@ -301,12 +301,21 @@ TEST_F(RichEditTest, ShowsTheHubHelpTextWithItsFontsSizesColoursAndBold) {
     // Lines holds the same paragraphs as plain text; the last paragraph mark starts no line.
     EXPECT_EQ(Box->Lines()->Strings(), paragraphs);
 
-    // The window draws the colours: the bold yellow and blue words leave pixels of exactly
-    // their colour on the grey background, which the plain text would not.
-    const QImage shot = BackendProbe::Grab(Box);
-    EXPECT_GT(CountPixels(shot, kYellow), 0);
-    EXPECT_GT(CountPixels(shot, kGrey), 0);
-    EXPECT_GT(CountPixels(shot, QColor(221, 221, 221)), 0);
+    // The window draws the colours: scrolled to each of the three bold words, it shows pixels
+    // of exactly their colour, which text in the default colour would not.
+    QTextEdit* edit = EditOf(Box);
+    for (const auto& [word, colour] :
+         {std::pair{"Yellow circles", kYellow}, {"Blue circles", kBlue}, {"Red circles", kRed}}) {
+        SCOPED_TRACE(word);
+        // A caret, not a selection, which would paint over the word.
+        QTextCursor caret = Shown().find(QString::fromUtf8(word));
+        caret.clearSelection();
+        edit->setTextCursor(caret);
+        edit->ensureCursorVisible();
+        const QImage shot = BackendProbe::Grab(Box);
+        EXPECT_GT(CountPixels(shot, colour), 0);
+        EXPECT_GT(CountPixels(shot, QColor(221, 221, 221)), 0);
+    }
 }
 
 TEST_F(RichEditTest, ReadOnlyRefusesTypingButSelectsAndCopies) {
@@ -375,7 +384,9 @@ TEST_F(RichEditTest, LinesSetFromCodeShowAsPlainTextInTheControlsFont) {
     for (const QTextFragment& fragment : Fragments(Shown())) {
         const QFont font = fragment.charFormat().font().resolve(Shown().defaultFont());
         EXPECT_NE(font.weight(), QFont::Bold);
-        EXPECT_EQ(font.family(), "Tahoma");
+        // Tahoma as the platform maps it to an installed font.
+        EXPECT_EQ(font.family(), EditOf(Box)->font().family());
+        EXPECT_NE(font.family(), "Verdana");
         EXPECT_NE(font.pointSizeF(), 20);
     }
 }
