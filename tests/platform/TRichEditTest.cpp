@@ -91,6 +91,20 @@ TEST(TRichEdit, DefaultsAreTheClassicOnes) {
     EXPECT_TRUE(edit->tabChangesFocus());
 }
 
+// Code that builds a box at run time names it and then loads its text.
+TEST(TRichEdit, NamedAtRunTimeItShowsItsNameUntilTextIsLoaded) {
+    TRichEdit box(nullptr);
+    box.SetName(QStringLiteral("HelpRich"));
+    EXPECT_EQ(Joined(box), "HelpRich");
+    EXPECT_EQ(EditOf(&box)->toPlainText(), "HelpRich");
+    box.LoadRichText("{\\rtf1 Help\\par text}");
+    EXPECT_EQ(Joined(box), "Help|text");
+    EXPECT_EQ(EditOf(&box)->toPlainText(), "Help\ntext");
+    // The text is no longer the name, so a new name leaves it alone.
+    box.SetName(QStringLiteral("OtherRich"));
+    EXPECT_EQ(Joined(box), "Help|text");
+}
+
 namespace {
 
 const char* const kRichEditLayout = R"(object TestForm1: TTestForm
