@@ -15,6 +15,7 @@ class BackendKey {
     friend class QtEnterLeave;
     friend class QtButton;
     friend class QtMemo;
+    friend class QtRichEdit;
     friend class QtAccessibility;
     // The unit tests reach the back end through this one class of theirs.
     friend class BackendProbe;

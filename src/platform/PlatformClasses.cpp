@@ -11,11 +11,12 @@
 #include "TMemo.h"
 #include "TMenuItem.h"
 #include "TPicture.h"
+#include "TRichEdit.h"
 #include "TStatusBar.h"
 
 void RegisterPlatformClasses() {
-    ClassRegistry::RegisterClasses<TMainMenu, TMenuItem, TButton, TMemo, TStatusBar, TComboBox,
-                                   TLabel, TImage>();
+    ClassRegistry::RegisterClasses<TMainMenu, TMenuItem, TButton, TMemo, TRichEdit, TStatusBar,
+                                   TComboBox, TLabel, TImage>();
     TPicture::RegisterFileFormat<TBitmap>();
     TPicture::RegisterFileFormat<TJPEGImage>();
 }

@@ -163,14 +163,12 @@ TEST(HostileInput, DamagedPhotographsAreDecodedOrRefused) {
 // Damaged rich text: the kit's help text with bits flipped, pieces cut or repeated and stray
 // RTF syntax inserted. Each variant must load or raise EParserError, nothing else.
 
+#include "KitHelpText.h"
 #include "RtfReader.h"
 
 #include <QTextDocument>
 #include <gmock/gmock.h>
 #include <iterator>
-
-// The kit's help text, assembled in RtfReaderTest.cpp.
-QByteArray KitHelpRtf(bool MultiPort);
 
 namespace {
 

@@ -6,10 +6,12 @@
 #include "TForm.h"
 #include "TGraphicControl.h"
 #include "TMenuItem.h"
+#include "TRichEdit.h"
 #include "qt/QtAccessibility.h"
 #include "qt/QtForm.h"
 #include "qt/QtFormWindow.h"
 #include "qt/QtMenuItem.h"
+#include "qt/QtRichEdit.h"
 #include "qt/QtWinControl.h"
 
 #include <QAction>
@@ -27,6 +29,10 @@ public:
     }
     static QComboBox* ComboBox(const TComboBox* Box) {
         return static_cast<QComboBox*>(Widget(Box));
+    }
+    // The document that a rich-text box's widget shows.
+    static QTextDocument* Document(const TRichEdit* Box) {
+        return static_cast<QtRichEdit*>(Box->Handle(BackendKey()))->Document();
     }
     // The widget that has the keyboard focus in a form's window, or had it last.
     static QWidget* FocusWidget(const TForm* Form) { return Window(Form)->focusWidget(); }
