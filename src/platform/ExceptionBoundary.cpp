@@ -17,5 +17,6 @@ void ReportExceptionLater(TObject* Sender, const std::exception& E) {
     const auto* ours = dynamic_cast<const Exception*>(&E);
     const QString text = ours != nullptr ? ours->Message() : QString::fromLocal8Bit(E.what());
     QPointer<TObject> sender(Sender);
-    QtApplication::QueueCall(nullptr, [sender, text] { ReportException(sender.data(), Exception(text)); });
+    QtApplication::QueueCall(nullptr,
+                             [sender, text] { ReportException(sender.data(), Exception(text)); });
 }

@@ -67,3 +67,12 @@ FontMapping::TFontChoice FontMapping::ChooseFamily(const QString& LayoutName) {
     }
     return *it;
 }
+
+void FontMapping::InstallSubstitutions() {
+    for (const TSubstitute& entry : kSubstitutes) {
+        const QString name = QString::fromLatin1(entry.LayoutName);
+        if (!QFontDatabase::hasFamily(name)) {
+            QFont::insertSubstitution(name, ChooseFamily(name).Family);
+        }
+    }
+}

@@ -14,4 +14,7 @@ struct TFontChoice {
 // The named family when it is installed, otherwise its closest installed substitute; names
 // without a substitute of their own get a sans-serif. Needs the application object.
 TFontChoice ChooseFamily(const QString& LayoutName);
+// Makes Qt draw each name of the table that is not installed in its substitute, wherever the
+// name comes from (rich text names its own fonts). Needs the application object.
+void InstallSubstitutions();
 } // namespace FontMapping

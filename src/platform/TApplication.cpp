@@ -2,6 +2,7 @@
 
 #include "Exception.h"
 #include "ExceptionBoundary.h"
+#include "FontMapping.h"
 #include "TForm.h"
 #include "qt/QtApplication.h"
 
@@ -17,6 +18,7 @@ TApplication::TApplication()
     : TComponent(nullptr), FHandle(std::make_unique<QtApplication>(this, kProgramName)),
       FTitle(kProgramName) {
     Application = this;
+    FontMapping::InstallSubstitutions();
 }
 
 TApplication::~TApplication() {

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -428,4 +430,16 @@ TEST_F(RichEditTest, RepeatedLoadsLeaveOneDocumentInTheWidget) {
         EditOf(Box)->findChildren<QTextDocument*>(Qt::FindDirectChildrenOnly);
     EXPECT_EQ(documents.size(), 1);
     EXPECT_EQ(EditOf(Box)->toPlainText(), "plain");
+}
+
+TEST_F(RichEditTest, FontsNamedInsideTheRichTextAreDrawnInTheirSubstitutes) {
+    Box->LoadRichText("{\\rtf1{\\fonttbl{\\f0 Tahoma;}}\\f0 text}");
+    const QFont named = Fragments(Shown()).front().charFormat().font();
+    // The document keeps the name; what draws it is Tahoma itself or the stand-in of the
+    // same width that the set-up installs (the system's own matching would pick another).
+    EXPECT_EQ(named.family(), "Tahoma");
+    const QString expected = QFontDatabase::hasFamily(QStringLiteral("Tahoma"))
+                                 ? QStringLiteral("Tahoma")
+                                 : QStringLiteral("Liberation Sans");
+    EXPECT_EQ(QFontInfo(named).family(), expected);
 }
