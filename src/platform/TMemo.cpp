@@ -19,22 +19,24 @@ QStringList SplitLines(const QString& Text) {
 
 } // namespace
 
-TMemo::TMemo(TComponent* AOwner)
-    : TWinControl(AOwner, std::make_unique<QtMemo>(this)), FLines(std::make_unique<TStrings>()) {
+TMemo::TMemo(TComponent* AOwner) : TMemo(AOwner, std::make_unique<QtMemo>(this)) {}
+
+TMemo::TMemo(TComponent* AOwner, std::unique_ptr<QtTextBox> Handle)
+    : TWinControl(AOwner, std::move(Handle)), FLines(std::make_unique<TStrings>()) {
     FLines->OnChange = [this](TObject*) { LinesChanged(); };
     SetBounds(Left(), Top(), 185, 89);
     SetTabStop(true);
-    Memo()->SetReadOnly(FReadOnly);
-    Memo()->SetScrollBars(FScrollBars);
-    Memo()->SetWordWrap(FWordWrap);
+    TextBox()->SetReadOnly(FReadOnly);
+    TextBox()->SetScrollBars(FScrollBars);
+    TextBox()->SetWordWrap(FWordWrap);
 }
 
 TMemo::~TMemo() {
     FLines->OnChange = nullptr;
 }
 
-QtMemo* TMemo::Memo() const {
-    return static_cast<QtMemo*>(Handle());
+QtTextBox* TMemo::TextBox() const {
+    return static_cast<QtTextBox*>(Handle());
 }
 
 void TMemo::SetLines(TStrings* Value) {
@@ -59,33 +61,37 @@ void TMemo::SetCaption(const QString& Value) {
 void TMemo::LinesChanged() {
     // The caption mirrors the text, so that a rename sees whether the text still is the name.
     TControl::SetCaption(FLines->Text());
-    if (!FTakingEdit) {
-        Memo()->SetText(FLines->Text());
+    if (!FTakingShownText) {
+        TextBox()->SetText(FLines->Text());
     }
 }
 
-void TMemo::TextEdited(BackendKey, const QString& Text) {
-    const QScopedValueRollback taking(FTakingEdit, true);
+void TMemo::TakeShownText(const QString& Text) {
+    const QScopedValueRollback taking(FTakingShownText, true);
     FLines->SetStrings(SplitLines(Text));
+}
+
+void TMemo::TextEdited(BackendKey, const QString& Text) {
+    TakeShownText(Text);
 }
 
 void TMemo::SetReadOnly(bool Value) {
     if (Value != FReadOnly) {
         FReadOnly = Value;
-        Memo()->SetReadOnly(Value);
+        TextBox()->SetReadOnly(Value);
     }
 }
 
 void TMemo::SetScrollBars(TScrollStyle Value) {
     if (Value != FScrollBars) {
         FScrollBars = Value;
-        Memo()->SetScrollBars(Value);
+        TextBox()->SetScrollBars(Value);
     }
 }
 
 void TMemo::SetWordWrap(bool Value) {
     if (Value != FWordWrap) {
         FWordWrap = Value;
-        Memo()->SetWordWrap(Value);
+        TextBox()->SetWordWrap(Value);
     }
 }

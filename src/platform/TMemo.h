@@ -11,7 +11,7 @@
 
 #include <memory>
 
-class QtMemo;
+class QtTextBox;
 
 class TMemo : public TWinControl {
     Q_OBJECT
@@ -50,14 +50,20 @@ public:
     // Entry point of the back end: the user changed the text.
     void TextEdited(BackendKey, const QString& Text);
 
+protected:
+    // For text boxes of other kinds (rich text): the back end of their kind.
+    TMemo(TComponent* AOwner, std::unique_ptr<QtTextBox> Handle);
+    QtTextBox* TextBox() const;
+    // Lines takes the text that the window already shows.
+    void TakeShownText(const QString& Text);
+
 private:
-    QtMemo* Memo() const;
     void LinesChanged();
 
     std::unique_ptr<TStrings> FLines;
     bool FReadOnly = false;
     TScrollStyle FScrollBars = ssNone;
     bool FWordWrap = true;
-    // Set while Lines takes the user's edit, which the window already shows.
-    bool FTakingEdit = false;
+    // Set while Lines takes a text that the window already shows.
+    bool FTakingShownText = false;
 };

@@ -3,14 +3,14 @@
 // read-only memo leaves Enter to the form, so that the default button takes it; an editable
 // one keeps it for a new line. Esc always goes to the form's cancel button.
 
-#include "QtWinControl.h"
+#include "QtTextBox.h"
 
 #include <QMetaObject>
 
 class QPlainTextEdit;
 class TMemo;
 
-class QtMemo : public QtWinControl {
+class QtMemo : public QtTextBox {
 public:
     explicit QtMemo(TMemo* Memo);
     ~QtMemo() override;
@@ -19,9 +19,9 @@ public:
     void SetColor(TColor Color, bool Opaque) override;
     void SetFont(const TFont& Font) override;
     void SetTabStop(bool TabStop) override;
-    void SetReadOnly(bool ReadOnly);
-    void SetScrollBars(TScrollStyle ScrollBars);
-    void SetWordWrap(bool WordWrap);
+    void SetReadOnly(bool ReadOnly) override;
+    void SetScrollBars(TScrollStyle ScrollBars) override;
+    void SetWordWrap(bool WordWrap) override;
 
 private:
     QPlainTextEdit* Edit() const;

@@ -13,7 +13,7 @@
 
 // Qt's text edit takes Enter before any shortcut only while it can insert a line; read-only,
 // it lets Enter and Esc through to the form's default and cancel buttons.
-QtRichEdit::QtRichEdit(TRichEdit* RichEdit) : QtWinControl(RichEdit, new QTextEdit) {
+QtRichEdit::QtRichEdit(TRichEdit* RichEdit) : QtTextBox(RichEdit, new QTextEdit) {
     QTextEdit* edit = Edit();
     edit->setTabChangesFocus(true);
     // Pasted or dropped text becomes plain text, as typed text is.

@@ -4,7 +4,7 @@
 // not type, and leaves Enter and Esc to the form's default and cancel buttons; an editable one
 // keeps Enter for a new line.
 
-#include "QtWinControl.h"
+#include "QtTextBox.h"
 
 #include <QMetaObject>
 
@@ -12,7 +12,7 @@ class QTextDocument;
 class QTextEdit;
 class TRichEdit;
 
-class QtRichEdit : public QtWinControl {
+class QtRichEdit : public QtTextBox {
 public:
     explicit QtRichEdit(TRichEdit* RichEdit);
     ~QtRichEdit() override;
@@ -24,9 +24,9 @@ public:
     void SetColor(TColor Color, bool Opaque) override;
     void SetFont(const TFont& Font) override;
     void SetTabStop(bool TabStop) override;
-    void SetReadOnly(bool ReadOnly);
-    void SetScrollBars(TScrollStyle ScrollBars);
-    void SetWordWrap(bool WordWrap);
+    void SetReadOnly(bool ReadOnly) override;
+    void SetScrollBars(TScrollStyle ScrollBars) override;
+    void SetWordWrap(bool WordWrap) override;
     void SetBorderStyle(TBorderStyle BorderStyle);
 
     // For tests: the document the widget shows.
