@@ -46,3 +46,9 @@ class EParserError : public Exception {
 public:
     using Exception::Exception;
 };
+
+// A system resource (a timer, a window) that the system refused.
+class EOutOfResources : public Exception {
+public:
+    using Exception::Exception;
+};

@@ -32,7 +32,7 @@ HWND AllocateHWnd(TWndMethod Method);
 void DeallocateHWnd(HWND Wnd);
 // Starts (or restarts) timer IDEvent of Wnd: every Elapse milliseconds Wnd's method gets
 // WM_TIMER with WParam IDEvent, on the user-interface thread. Returns IDEvent, or 0 when no
-// timer is available.
+// timer is available; a caller that cannot go on without it raises EOutOfResources.
 std::uintptr_t SetTimer(HWND Wnd, std::uintptr_t IDEvent, unsigned Elapse);
 bool KillTimer(HWND Wnd, std::uintptr_t IDEvent);
 // What a window does with a message it does not handle: nothing; the result is 0.
