@@ -63,38 +63,10 @@ TextRun Body(int Block, const char* Text, QColor Colour = kGrey, bool Bold = fal
     return {Block, QString::fromUtf8(Text), 12, Colour, Bold, QStringLiteral("Verdana")};
 }
 
-const char* const kRepeatParagraph =
-    "Red circles handle calibration and types of configuration that require actually "
-    "controlling the hardware device. Run this settings program again once the card is "
-    "installed. Repeat the setup circles (using the same settings) to configure this program, "
-    "then perform the calibration circles.";
-const char* const kMouseOverParagraph =
-    "Mouse over the highlight circles to see configuration or information popups for setup, "
-    "features, and calibration. Click a highlight circle to make its popup remain on-screen. "
-    "You can have all or as many of these popups onscreen at the same time as you desire.";
 const char* const kNoteParagraph =
     "Note: Make sure to set the jumpers for each option group \u2014 the configuration options "
     "for each port are handled identically; this program only shows the setup once, but you "
     "need to perform this setup for each group of options on your device.";
-
-QStringList HubParagraphs() {
-    return {QStringLiteral("TORVEN KP4-SS-30 Settings Program"),
-            QString(),
-            QStringLiteral("This program will help you configure the option jumpers and "
-                           "settings associated with this product. You should have the product "
-                           "in-hand when first using this program."),
-            QString(),
-            QStringLiteral("Yellow circles provide information on configuring jumpers and "
-                           "switches."),
-            QString(),
-            QStringLiteral("Blue circles are informational only. They provide information on "
-                           "standard and optional features of the product family."),
-            QString(),
-            QString::fromUtf8(kRepeatParagraph),
-            QString(),
-            QString::fromUtf8(kMouseOverParagraph),
-            QString()};
-}
 
 // Every run of the hub page's text with its look, worked out from the pieces by hand.
 std::vector<TextRun> HubRuns() {
@@ -136,7 +108,7 @@ TEST(RtfReader, HubHelpTextGivesItsParagraphsAndLooks) {
     RtfReader::Read(KitHelpRtf(false), document);
 
     // The text ends with \par\par, so an empty paragraph follows the last empty line.
-    QStringList paragraphs = HubParagraphs();
+    QStringList paragraphs = KitHelpParagraphs();
     paragraphs.append(QString());
     EXPECT_EQ(BlockTexts(document), paragraphs);
     EXPECT_EQ(Runs(document), HubRuns());
@@ -146,7 +118,7 @@ TEST(RtfReader, NoteParagraphFollowsTheMouseOverParagraph) {
     QTextDocument document;
     RtfReader::Read(KitHelpRtf(true), document);
 
-    QStringList paragraphs = HubParagraphs();
+    QStringList paragraphs = KitHelpParagraphs();
     paragraphs << QString::fromUtf8(kNoteParagraph) << QString() << QString();
     EXPECT_EQ(BlockTexts(document), paragraphs);
 

@@ -246,34 +246,6 @@ const std::map<QString, Look>& MarkedRuns() {
     return runs;
 }
 
-// What a person reads in the hub page's help text, paragraph by paragraph.
-QStringList HubParagraphs() {
-    return {QStringLiteral("TORVEN KP4-SS-30 Settings Program"),
-            QString(),
-            QStringLiteral("This program will help you configure the option jumpers and "
-                           "settings associated with this product. You should have the product "
-                           "in-hand when first using this program."),
-            QString(),
-            QStringLiteral("Yellow circles provide information on configuring jumpers and "
-                           "switches."),
-            QString(),
-            QStringLiteral("Blue circles are informational only. They provide information on "
-                           "standard and optional features of the product family."),
-            QString(),
-            QStringLiteral("Red circles handle calibration and types of configuration that "
-                           "require actually controlling the hardware device. Run this settings "
-                           "program again once the card is installed. Repeat the setup circles "
-                           "(using the same settings) to configure this program, then perform "
-                           "the calibration circles."),
-            QString(),
-            QStringLiteral("Mouse over the highlight circles to see configuration or "
-                           "information popups for setup, features, and calibration. Click a "
-                           "highlight circle to make its popup remain on-screen. You can have "
-                           "all or as many of these popups onscreen at the same time as you "
-                           "desire."),
-            QString()};
-}
-
 // Pixels of exactly one colour in an image.
 int CountPixels(const QImage& Image, const QColor& Colour) {
     const QImage rgb = Image.convertToFormat(QImage::Format_RGB32);
@@ -294,7 +266,7 @@ TEST_F(RichEditTest, ShowsTheHubHelpTextWithItsFontsSizesColoursAndBold) {
     ShowActive(Form.get());
 
     // The text ends with two paragraph marks: an empty paragraph follows the last empty line.
-    QStringList paragraphs = HubParagraphs();
+    QStringList paragraphs = KitHelpParagraphs();
     EXPECT_EQ(BlockTexts(Shown()), paragraphs + QStringList{QString()});
 
     std::set<QString> seen;

@@ -4,5 +4,9 @@
 // MultiPort adds the note paragraph.
 
 #include <QByteArray>
+#include <QStringList>
 
 QByteArray KitHelpRtf(bool MultiPort);
+// The hub page's help text as a reader sees it, paragraph by paragraph (the empty strings are
+// the empty paragraphs), worked out from the pieces by hand.
+QStringList KitHelpParagraphs();
