@@ -19,12 +19,19 @@ Q_ENUM_NS(TJumperState)
 enum TOrientationType { otUp, otDown, otLeft, otRight };
 Q_ENUM_NS(TOrientationType)
 
+// The kind of place a highlight circle marks; it chooses the ring's colour and the menu the
+// place is listed in. Stored in one byte.
+enum THighlightType : quint8 { htOptions, htSettings, htCalibration };
+Q_ENUM_NS(THighlightType)
+
 } // namespace Kit
 
 using Kit::TJumperState;
 using Kit::TOrientationType;
+using Kit::THighlightType;
 using enum Kit::TJumperState;
 using enum Kit::TOrientationType;
+using enum Kit::THighlightType;
 
 // Called with the radio panel as Sender.
 using TRadioPanelChangeEvent = TNotifyEvent;
