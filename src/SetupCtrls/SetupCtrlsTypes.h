@@ -26,9 +26,9 @@ Q_ENUM_NS(THighlightType)
 
 } // namespace Kit
 
+using Kit::THighlightType;
 using Kit::TJumperState;
 using Kit::TOrientationType;
-using Kit::THighlightType;
 using enum Kit::TJumperState;
 using enum Kit::TOrientationType;
 using enum Kit::THighlightType;

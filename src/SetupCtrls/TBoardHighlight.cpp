@@ -1,3 +1,599 @@
 #include "TBoardHighlight.h"
 
-TBoardHighlight::TBoardHighlight(TComponent* AOwner) : TGraphicControl(AOwner) {}
+#include "HighlightMenus.h"
+#include "ShadeRing.h"
+#include "SystemCalls.h"
+#include "TBoardImage.h"
+#include "TMainMenu.h"
+#include "TMenuItem.h"
+#include "TPopupForm.h"
+#include "TRadioPanel.h"
+#include "TScreen.h"
+
+#include <QScopedValueRollback>
+
+namespace {
+
+bool IsClassNamed(const QObject* Object, const char* Name) {
+    return Object != nullptr && qstrcmp(Object->metaObject()->className(), Name) == 0;
+}
+
+bool IsIdentifierStart(QChar c) {
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_';
+}
+
+bool IsIdentifierChar(QChar c) {
+    return IsIdentifierStart(c) || (c >= u'0' && c <= u'9');
+}
+
+std::unique_ptr<TBitmap> MakeImage() {
+    auto image = std::make_unique<TBitmap>();
+    image->SetPixelFormat(pf32bit);
+    return image;
+}
+
+struct TTypeLook {
+    TColor RingColor;
+    float Idle;
+    float Lit;
+    float Active;
+};
+
+TTypeLook LookOf(THighlightType Type) {
+    switch (Type) {
+    case htOptions:
+        return {clBlue, 0.25F, 0.5F, 1.0F};
+    case htCalibration:
+        return {clRed, 0.5F, 0.75F, 1.0F};
+    case htSettings:
+        break;
+    }
+    return {clYellow, 0.5F, 0.75F, 1.0F};
+}
+
+} // namespace
+
+TBoardHighlight::TBoardHighlight(TComponent* AOwner) : TGraphicControl(AOwner) {
+    SetControlStyle(ControlStyle() | csReplicatable);
+    SetBounds(Left(), Top(), 65, 65);
+    FIdleImage = MakeImage();
+    FActiveImage = MakeImage();
+    FLitImage = MakeImage();
+    // The type field starts at its zero value, htOptions, so this sets the yellow look.
+    SetHighlightType(htSettings);
+}
+
+TBoardHighlight::~TBoardHighlight() {
+    FIdleImage.reset();
+    FActiveImage.reset();
+    FLitImage.reset();
+    // The popup is owned by this highlight; cut its way back here before it goes, so that
+    // nothing it does while being taken down reaches a half-destroyed highlight.
+    if (FPopup != nullptr) {
+        FPopup->DetachHighlight();
+        FPopup->OnClose = nullptr;
+        FPopup->OnActivate = nullptr;
+        FPopup->OnDeactivate = nullptr;
+    }
+}
+
+void TBoardHighlight::Notification(TComponent* AComponent, bool Removing) {
+    TGraphicControl::Notification(AComponent, Removing);
+    if (!Removing) {
+        return;
+    }
+    if (AComponent == FRadioPanel) {
+        FRadioPanel = nullptr;
+    }
+    if (AComponent == FPopup) {
+        FPopup = nullptr;
+    }
+    if (AComponent == FMenu) {
+        FMenu = nullptr;
+    }
+}
+
+void TBoardHighlight::SetHighlightType(THighlightType Value) {
+    if (Value == FHighlightType) {
+        return;
+    }
+    FHighlightType = Value;
+    const TTypeLook look = LookOf(Value);
+    FRingColor = look.RingColor;
+    FIdleIntensity = look.Idle;
+    FLitIntensity = look.Lit;
+    FActiveIntensity = look.Active;
+    Invalidate();
+}
+
+void TBoardHighlight::SetTitle(const QString& Value) {
+    if (Value == FTitle) {
+        return;
+    }
+    FTitle = Value;
+    FDisplayTitle = StripAccelerators(Value);
+    FIdentTitle = MakeIdentifier(Value);
+    AccessibleChanged(TAccessibleChange::Name);
+}
+
+QString TBoardHighlight::StripAccelerators(const QString& Title) {
+    QString result = Title;
+    result.remove(u'&');
+    return result;
+}
+
+QString TBoardHighlight::MakeIdentifier(const QString& Title) {
+    const bool valid = !Title.isEmpty() && IsIdentifierStart(Title.front()) &&
+                       std::all_of(Title.begin(), Title.end(), IsIdentifierChar);
+    if (Title.isEmpty() || valid) {
+        return Title;
+    }
+    QString result = Title;
+    while (!result.isEmpty() && !IsIdentifierStart(result.front())) {
+        result.remove(0, 1);
+    }
+    for (qsizetype i = 1; i < result.size();) {
+        if (IsIdentifierChar(result.at(i))) {
+            ++i;
+        } else {
+            result.remove(i, 1);
+        }
+    }
+    return result;
+}
+
+void TBoardHighlight::SetRadioPanel(TRadioPanel* Value) {
+    if (Value == FRadioPanel) {
+        return;
+    }
+    if (Value == nullptr) {
+        FRadioPanel = nullptr;
+        return;
+    }
+    // Without a parent there is no one to conflict with yet; the link is made, as in a
+    // layout, where the parent comes before the properties.
+    if (const TWinControl* parent = Parent()) {
+        for (int i = 0; i < parent->ControlCount(); ++i) {
+            const auto* other = qobject_cast<const TBoardHighlight*>(parent->Controls(i));
+            if (other == nullptr || other == this || !IsClassNamed(other, "TBoardHighlight")) {
+                continue;
+            }
+            if (other->FRadioPanel == Value &&
+                (other->FTitle != FTitle || other->FHighlightType != FHighlightType)) {
+                return;
+            }
+        }
+    }
+    FRadioPanel = Value;
+}
+
+bool TBoardHighlight::OnBoardImage() const {
+    return IsClassNamed(Parent(), "TBoardImage");
+}
+
+std::vector<TBoardHighlight*> TBoardHighlight::Group() const {
+    if (!OnBoardImage()) {
+        return {const_cast<TBoardHighlight*>(this)};
+    }
+    std::vector<TBoardHighlight*> members;
+    const TWinControl* parent = Parent();
+    for (int i = 0; i < parent->ControlCount(); ++i) {
+        auto* other = qobject_cast<TBoardHighlight*>(parent->Controls(i));
+        if (IsClassNamed(other, "TBoardHighlight") && other->FTitle == FTitle &&
+            other->FHighlightType == FHighlightType) {
+            members.push_back(other);
+        }
+    }
+    return members;
+}
+
+TPopupForm* TBoardHighlight::GroupPopup() const {
+    for (const TBoardHighlight* member : Group()) {
+        if (member->FPopup != nullptr) {
+            return member->FPopup;
+        }
+    }
+    return nullptr;
+}
+
+bool TBoardHighlight::GroupOpensPopups() const {
+    const auto members = Group();
+    return std::any_of(members.begin(), members.end(),
+                       [](const TBoardHighlight* m) { return m->FCreatePopup; });
+}
+
+const TBitmap& TBoardHighlight::CurrentImage() const {
+    return *ChosenImage();
+}
+
+TBitmap* TBoardHighlight::ChosenImage() const {
+    if (FLit && FPopupActive) {
+        return FActiveImage.get();
+    }
+    if (FLit || FPopupActive) {
+        return FLitImage.get();
+    }
+    return FIdleImage.get();
+}
+
+void TBoardHighlight::Paint() {
+    if (!FPrepared) {
+        PrepareOnFirstPaint();
+        FPrepared = true;
+    }
+    BitBlt(*Canvas(), 0, 0, Width(), Height(), *ChosenImage()->Canvas(), 0, 0);
+}
+
+void TBoardHighlight::PrepareOnFirstPaint() {
+    BuildImages();
+    if (OnBoardImage()) {
+        FMenu = static_cast<TBoardImage*>(Parent())->Menu();
+        AddMenuEntry();
+    } else {
+        FMenu = nullptr;
+    }
+}
+
+void TBoardHighlight::BuildImages() {
+    const struct {
+        TBitmap* Image;
+        float Intensity;
+        bool WhiteCore;
+    } looks[] = {{FIdleImage.get(), FIdleIntensity, false},
+                 {FActiveImage.get(), FActiveIntensity, true},
+                 {FLitImage.get(), FLitIntensity, false}};
+    for (const auto& look : looks) {
+        look.Image->SetSize(Width(), Height());
+    }
+    for (const auto& look : looks) {
+        BitBlt(*look.Image->Canvas(), 0, 0, Width(), Height(), *Canvas(), 0, 0);
+        ShadeRing(*look.Image, FRingColor, look.Intensity, look.WhiteCore);
+    }
+}
+
+void TBoardHighlight::WndProc(TMessage& Message) {
+    switch (Message.Msg) {
+    case CM_MOUSEENTER:
+        MouseEntered(Message);
+        break;
+    case CM_MOUSELEAVE:
+        MouseLeft(Message);
+        break;
+    default:
+        break;
+    }
+    TGraphicControl::WndProc(Message);
+}
+
+void TBoardHighlight::Relay(unsigned Msg) {
+    if (!OnBoardImage()) {
+        return;
+    }
+    // A snapshot: relaying can raise members, which reorders the parent's list.
+    for (TBoardHighlight* member : Group()) {
+        member->Perform(Msg, 1, 0);
+    }
+}
+
+void TBoardHighlight::MouseEntered(const TMessage& Message) {
+    if (FLit) {
+        return;
+    }
+    FLit = true;
+    Invalidate();
+    if (FCreatePopup) {
+        ShowPopup();
+    }
+    if (Message.WParam == 1) {
+        return;
+    }
+    Relay(CM_MOUSEENTER);
+}
+
+void TBoardHighlight::MouseLeft(const TMessage& Message) {
+    if (!FLit) {
+        return;
+    }
+    if (FPopup != nullptr && !FPinned) {
+        if (FPopup->CursorInside()) {
+            FPopup->SetCloseOnLeave(true);
+            Pin();
+        } else {
+            FPopup->Close();
+        }
+    }
+    if (Message.WParam == 1) {
+        return;
+    }
+    Relay(CM_MOUSELEAVE);
+    // A group that never opens a popup has nothing whose closing would darken it, so it goes
+    // dark as the mouse leaves, as a user would expect.
+    if (!GroupOpensPopups()) {
+        for (TBoardHighlight* member : Group()) {
+            member->Unlight();
+        }
+    }
+}
+
+void TBoardHighlight::Click() {
+    // The mouse can still be on a circle whose popup was closed from the keyboard: no new
+    // entry shows it again, so the click brings it back first and then pins it.
+    if (!FLit) {
+        Perform(CM_MOUSEENTER, 0, 0);
+    }
+    TGraphicControl::Click();
+    Pin();
+}
+
+void TBoardHighlight::Pin() {
+    if (FPopup != nullptr) {
+        FPinned = true;
+        CheckMenuEntry(true);
+    }
+    if (OnBoardImage()) {
+        for (TBoardHighlight* member : Group()) {
+            member->PinAndFocus();
+        }
+    }
+    GroupStateChanged();
+}
+
+void TBoardHighlight::PinAndFocus() {
+    if (FPopup == nullptr) {
+        return;
+    }
+    FPinned = true;
+    CheckMenuEntry(true);
+    if (FPopup->Visible()) {
+        FPopup->SetFocus();
+    }
+}
+
+void TBoardHighlight::SetPopupActive(bool Active, bool Relay) {
+    FPopupActive = Active;
+    BringToFront();
+    Invalidate();
+    if (!Relay || !OnBoardImage()) {
+        return;
+    }
+    for (TBoardHighlight* member : Group()) {
+        if (member != this) {
+            member->SetPopupActive(Active, false);
+        }
+    }
+}
+
+void TBoardHighlight::Unlight() {
+    FLit = false;
+    Invalidate();
+}
+
+void TBoardHighlight::GroupStateChanged() {
+    for (TBoardHighlight* member : Group()) {
+        member->AccessibleChanged(TAccessibleChange::State);
+    }
+}
+
+bool TBoardHighlight::AccessibleChecked() const {
+    for (const TBoardHighlight* member : Group()) {
+        if (member->FPopup != nullptr) {
+            return member->FPinned && member->FPopup->Visible();
+        }
+    }
+    return false;
+}
+
+void TBoardHighlight::AccessibleDefaultAction() {
+    // As the mouse would: enter, click, leave, so that the popup opens pinned.
+    Perform(CM_MOUSEENTER, 0, 0);
+    Click();
+    Perform(CM_MOUSELEAVE, 0, 0);
+}
+
+void TBoardHighlight::ShowPopup() {
+    if (FPopup != nullptr) {
+        if (!FPopup->Visible()) {
+            FPinned = false;
+        }
+        FPopup->Show();
+        FPopup->BringToFront();
+        return;
+    }
+    for (int i = 0; i < Screen->FormCount(); ++i) {
+        const TForm* form = Screen->Forms(i);
+        if (form->Caption() == FDisplayTitle && form->Tag() == static_cast<int>(FHighlightType)) {
+            return;
+        }
+    }
+
+    auto* popup = new TPopupForm(this);
+    FPopup = popup;
+    popup->SetBorderStyle(bsSizeToolWin);
+    popup->SetFormStyle(fsStayOnTop);
+    FPinned = false;
+
+    TRadioPanel* panel = FRadioPanel;
+    int textHeight = 58;
+    int layoutLeft = 0;
+    int layoutTop = 0;
+    if (panel != nullptr) {
+        textHeight = panel->MemoHeight();
+        popup->OnActivate = panel->OnActivate;
+        popup->OnDeactivate = panel->OnDeactivate;
+        layoutLeft = panel->Left();
+        layoutTop = panel->Top();
+        popup->AdoptPanel(*panel, textHeight);
+    } else {
+        popup->SetBounds(popup->Left(), popup->Top(), 194, 141);
+    }
+    popup->SetCaption(FDisplayTitle);
+    popup->SetBounds(popup->Left(), popup->Top(), std::max(194, popup->Width()),
+                     std::max(122, popup->Height()));
+    popup->Constraints()->SetMinWidth(popup->Width());
+    popup->Constraints()->SetMinHeight(popup->Height());
+    popup->SetTag(static_cast<int>(FHighlightType));
+    popup->SetPosition(poDesigned);
+
+    const TWinControl* board = Parent();
+    int left = 0;
+    int top = 0;
+    if (board != nullptr && panel != nullptr && IsClassNamed(board, "TBoardImage")) {
+        const auto* image = static_cast<const TBoardImage*>(board);
+        left = image->Left() - (image->LayoutLeft() - layoutLeft);
+        top = image->Top() - (image->LayoutTop() - layoutTop);
+    } else if (board != nullptr && panel != nullptr) {
+        left = board->Left();
+        top = board->Top();
+    } else if (board != nullptr) {
+        left = board->Left();
+        top = board->Top() + board->Height() + 38;
+    }
+    popup->SetBounds(left, top, popup->Width(), popup->Height());
+
+    popup->OnClose = [this](TObject* Sender, TCloseAction& Action) { PopupClosed(Sender, Action); };
+    popup->CreateContent(textHeight, panel != nullptr ? panel->Lines() : nullptr);
+    popup->MoveOntoScreen();
+
+    popup->Show();
+    if (panel != nullptr) {
+        panel->SetFocus();
+    } else {
+        popup->DoneButton()->SetFocus();
+    }
+}
+
+void TBoardHighlight::DoneClick(TObject* /*Sender*/) {
+    if (FPopup != nullptr) {
+        FPopup->Close();
+    }
+}
+
+void TBoardHighlight::PopupClosed(TObject* /*Sender*/, TCloseAction& /*Action*/) {
+    CheckMenuEntry(false);
+    if (FPopup != nullptr) {
+        FPopup->SetCloseOnLeave(false);
+    }
+    Unlight();
+    if (OnBoardImage()) {
+        for (TBoardHighlight* member : Group()) {
+            member->Unlight();
+        }
+    }
+    GroupStateChanged();
+}
+
+// The per-type menu.
+
+TMenuItem* TBoardHighlight::FindMenuEntry() const {
+    if (FMenu == nullptr) {
+        return nullptr;
+    }
+    const QString typeCaption = HighlightMenus::TypeMenuCaption(FHighlightType);
+    const TMenuItem* bar = FMenu->Items();
+    for (int i = 0; i < bar->Count(); ++i) {
+        const TMenuItem* typeMenu = bar->Items(i);
+        if (typeMenu->Caption() != typeCaption) {
+            continue;
+        }
+        for (int j = 0; j < typeMenu->Count(); ++j) {
+            if (typeMenu->Items(j)->Caption() == FTitle) {
+                return typeMenu->Items(j);
+            }
+        }
+    }
+    return nullptr;
+}
+
+void TBoardHighlight::AddMenuEntry() {
+    if (FMenu == nullptr) {
+        return;
+    }
+    TComponent* owner = FMenu->Owner() != nullptr ? FMenu->Owner() : FMenu;
+    const QString typeCaption = HighlightMenus::TypeMenuCaption(FHighlightType);
+    TMenuItem* bar = FMenu->Items();
+    TMenuItem* typeMenu = nullptr;
+    for (int i = 0; i < bar->Count() && typeMenu == nullptr; ++i) {
+        if (bar->Items(i)->Caption() == typeCaption) {
+            typeMenu = bar->Items(i);
+        }
+    }
+    if (typeMenu != nullptr) {
+        for (int j = 0; j < typeMenu->Count(); ++j) {
+            if (typeMenu->Items(j)->Caption() == FTitle) {
+                return;
+            }
+        }
+    } else {
+        typeMenu = new TMenuItem(owner);
+        typeMenu->SetName(
+            HighlightMenus::SmallestFreeName(*owner, HighlightMenus::TypeMenuName(FHighlightType)));
+        typeMenu->SetCaption(typeCaption);
+        bar->Insert(HighlightMenus::InsertPosition(*bar, FHighlightType), typeMenu);
+    }
+    if (FTitle.isEmpty()) {
+        return;
+    }
+    auto* entry = new TMenuItem(owner);
+    // A title without any letter has no identifier form; the bare number would not be a
+    // valid component name.
+    const QString base = FIdentTitle.isEmpty() ? QStringLiteral("MenuEntry") : FIdentTitle;
+    entry->SetName(HighlightMenus::SmallestFreeName(*owner, base));
+    entry->SetCaption(FTitle);
+    entry->OnClick = [this](TObject* Sender) { MenuEntryClick(Sender); };
+    typeMenu->Add(entry);
+}
+
+void TBoardHighlight::CheckMenuEntry(bool Checked) {
+    if (TMenuItem* entry = FindMenuEntry()) {
+        entry->SetChecked(Checked);
+    }
+}
+
+void TBoardHighlight::MenuEntryClick(TObject* Sender) {
+    const auto* item = qobject_cast<const TMenuItem*>(Sender);
+    if (IsClassNamed(item, "TMenuItem") && item->Checked()) {
+        if (FPopup != nullptr) {
+            FPopup->Close();
+        } else if (OnBoardImage()) {
+            for (TBoardHighlight* member : Group()) {
+                if (member->FPopup != nullptr) {
+                    member->MenuEntryClick(Sender);
+                }
+            }
+        }
+        return;
+    }
+    Perform(CM_MOUSEENTER, 0, 0);
+    Pin();
+    Perform(CM_MOUSELEAVE, 0, 0);
+}
+
+void TBoardHighlight::PreviousClick(TObject* /*Sender*/) {
+    StepMenu(-1);
+}
+
+void TBoardHighlight::NextClick(TObject* /*Sender*/) {
+    StepMenu(1);
+}
+
+void TBoardHighlight::StepMenu(int Direction) {
+    const TMenuItem* entry = FindMenuEntry();
+    if (entry == nullptr) {
+        return;
+    }
+    const TMenuItem* typeMenu = entry->Parent();
+    const int n = typeMenu->Count();
+    const int j = typeMenu->IndexOf(entry);
+    // Items that a stored layout put into the type menu may have no handler; the walk passes
+    // over them to the next one that has, which in the end is this group's own entry.
+    TNotifyEvent target;
+    for (int step = 1; step <= n && !target; ++step) {
+        target = typeMenu->Items(((j + Direction * step) % n + n) % n)->OnClick;
+    }
+    if (FPopup != nullptr) {
+        FPopup->Close();
+    }
+    if (target) {
+        target(this);
+    }
+}

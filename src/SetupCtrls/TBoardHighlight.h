@@ -14,6 +14,7 @@
 #include "SetupCtrlsTypes.h"
 #include "TBitmap.h"
 #include "TGraphicControl.h"
+#include "TRadioPanel.h"
 
 #include <memory>
 #include <vector>
@@ -21,7 +22,6 @@
 class TMainMenu;
 class TMenuItem;
 class TPopupForm;
-class TRadioPanel;
 
 class TBoardHighlight : public TGraphicControl {
     Q_OBJECT
@@ -118,6 +118,7 @@ protected:
 private:
     void MouseEntered(const TMessage& Message);
     void MouseLeft(const TMessage& Message);
+    TBitmap* ChosenImage() const;
     void PrepareOnFirstPaint();
     void BuildImages();
     void Relay(unsigned Msg);

@@ -1,11 +1,13 @@
 #pragma once
-// The main window: the board photograph with its menu. Everything on it comes from its
-// stored layout, compiled into the program.
+// The main window: the board photograph with its highlight circles, their content panels and
+// the menu. Everything on it comes from its stored layout, compiled into the program.
 
+#include "TBoardHighlight.h"
 #include "TBoardImage.h"
 #include "TForm.h"
 #include "TMainMenu.h"
 #include "TMenuItem.h"
+#include "TRadioPanel.h"
 
 class TMainForm : public TForm {
     Q_OBJECT
@@ -16,6 +18,22 @@ class TMainForm : public TForm {
     Q_PROPERTY(TMenuItem* Exit2 MEMBER Exit2)
     Q_PROPERTY(TMenuItem* TechnicalSupport1 MEMBER TechnicalSupport1)
     Q_PROPERTY(TBoardImage* BoardImage1 MEMBER BoardImage1)
+    Q_PROPERTY(TBoardHighlight* USBUpstreamHighlight0 MEMBER USBUpstreamHighlight0)
+    Q_PROPERTY(TRadioPanel* USBUpstreamPanel MEMBER USBUpstreamPanel)
+    Q_PROPERTY(TBoardHighlight* LEDUpstreamHighlight MEMBER LEDUpstreamHighlight)
+    Q_PROPERTY(TRadioPanel* LEDUpstreamPanel MEMBER LEDUpstreamPanel)
+    Q_PROPERTY(TBoardHighlight* DCInHighlight MEMBER DCInHighlight)
+    Q_PROPERTY(TRadioPanel* DCInPanel MEMBER DCInPanel)
+    Q_PROPERTY(TBoardHighlight* USBDownstreamHighlight0 MEMBER USBDownstreamHighlight0)
+    Q_PROPERTY(TRadioPanel* USBDownstreamPanel MEMBER USBDownstreamPanel)
+    Q_PROPERTY(TBoardHighlight* USBDownstreamHighlight1 MEMBER USBDownstreamHighlight1)
+    Q_PROPERTY(TBoardHighlight* USBDownstreamHighlight2 MEMBER USBDownstreamHighlight2)
+    Q_PROPERTY(TBoardHighlight* USBDownstreamHighlight3 MEMBER USBDownstreamHighlight3)
+    Q_PROPERTY(TBoardHighlight* LEDDownstreamHighlight0 MEMBER LEDDownstreamHighlight0)
+    Q_PROPERTY(TBoardHighlight* LEDDownstreamHighlight1 MEMBER LEDDownstreamHighlight1)
+    Q_PROPERTY(TBoardHighlight* LEDDownstreamHighlight2 MEMBER LEDDownstreamHighlight2)
+    Q_PROPERTY(TBoardHighlight* LEDDownstreamHighlight3 MEMBER LEDDownstreamHighlight3)
+    Q_PROPERTY(TRadioPanel* LEDDownstreamPanel MEMBER LEDDownstreamPanel)
 
 public:
     // Reads the stored layout; the components below belong to this form.
@@ -30,6 +48,22 @@ public:
     TMenuItem* Exit2 = nullptr;
     TMenuItem* TechnicalSupport1 = nullptr;
     TBoardImage* BoardImage1 = nullptr;
+    TBoardHighlight* USBUpstreamHighlight0 = nullptr;
+    TRadioPanel* USBUpstreamPanel = nullptr;
+    TBoardHighlight* LEDUpstreamHighlight = nullptr;
+    TRadioPanel* LEDUpstreamPanel = nullptr;
+    TBoardHighlight* DCInHighlight = nullptr;
+    TRadioPanel* DCInPanel = nullptr;
+    TBoardHighlight* USBDownstreamHighlight0 = nullptr;
+    TRadioPanel* USBDownstreamPanel = nullptr;
+    TBoardHighlight* USBDownstreamHighlight1 = nullptr;
+    TBoardHighlight* USBDownstreamHighlight2 = nullptr;
+    TBoardHighlight* USBDownstreamHighlight3 = nullptr;
+    TBoardHighlight* LEDDownstreamHighlight0 = nullptr;
+    TBoardHighlight* LEDDownstreamHighlight1 = nullptr;
+    TBoardHighlight* LEDDownstreamHighlight2 = nullptr;
+    TBoardHighlight* LEDDownstreamHighlight3 = nullptr;
+    TRadioPanel* LEDDownstreamPanel = nullptr;
 
     Q_INVOKABLE void FormCreate(TObject* Sender);
     Q_INVOKABLE void Exit2Click(TObject* Sender);

@@ -299,7 +299,9 @@ TEST_F(BoardImageTest, ShowFirstEntersClicksAndLeavesFirst) {
     spy->SetParent(Board);
     Board->SetFirst(spy);
     EXPECT_EQ(Board->Perform(WM_SHOWFIRST, 0, 0), 0);
-    EXPECT_EQ(spy->Calls, QStringList({"enter 0 0", "click", "leave 0 0"}));
+    // The highlight's own entry and leave are relayed to its group, itself included.
+    EXPECT_EQ(spy->Calls,
+              QStringList({"enter 0 0", "enter 1 0", "click", "leave 0 0", "leave 1 0"}));
     spy->Calls.clear();
     Board->Perform(WM_SHOWFIRST, 1, 7);
     EXPECT_EQ(spy->Calls, QStringList({"enter 1 7", "click", "leave 1 7"}));

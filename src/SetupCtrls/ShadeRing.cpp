@@ -1,0 +1,2 @@
+#include "ShadeRing.h"
+void ShadeRing(TBitmap&, TColor, float, bool) {}

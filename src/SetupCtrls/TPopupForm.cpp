@@ -1,0 +1,117 @@
+#include "TPopupForm.h"
+
+#include "SystemCalls.h"
+#include "TBoardHighlight.h"
+#include "TRadioPanel.h"
+#include "TScreen.h"
+#include "TStatusPanels.h"
+
+namespace {
+constexpr int kButtonWidth = 58;
+constexpr int kButtonHeight = 25;
+constexpr int kStatusHeight = 19;
+// The buttons' row and the status strip below the text box, with the gaps around them.
+constexpr int kBelowText = 51;
+} // namespace
+
+TPopupForm::TPopupForm(TBoardHighlight* AHighlight) : TForm(AHighlight), FHighlight(AHighlight) {}
+
+void TPopupForm::AdoptPanel(TRadioPanel& Panel, int TextHeight) {
+    Panel.SetBounds(0, 0, Panel.Width(), Panel.Height());
+    Panel.Show();
+    SetClientWidth(Panel.Width());
+    SetClientHeight(Panel.Height() + TextHeight + kBelowText);
+    Panel.SetParent(this);
+    Panel.SetAnchors(Panel.FinalAnchors());
+    Panel.SetInPopup(true);
+}
+
+TButton* TPopupForm::MakeButton(const QString& Name, const QString& Caption, int Left, int Top,
+                                TAnchors Anchors) {
+    auto* button = new TButton(this);
+    button->SetName(Name);
+    button->SetBounds(Left, Top, kButtonWidth, kButtonHeight);
+    button->SetAnchors(Anchors);
+    button->SetCaption(Caption);
+    button->SetParent(this);
+    return button;
+}
+
+void TPopupForm::CreateContent(int TextHeight, const TStrings* Lines) {
+    const int cw = ClientWidth();
+    const int ch = ClientHeight();
+
+    PopupStatus = new TStatusBar(this);
+    PopupStatus->SetName(QStringLiteral("PopupStatus"));
+    PopupStatus->SetAlign(alNone);
+    PopupStatus->SetBounds(0, ch - kStatusHeight, cw, kStatusHeight);
+    PopupStatus->SetAnchors(TAnchors(akLeft) | akRight | akBottom);
+    PopupStatus->Panels()->Add()->SetBevel(pbNone);
+    PopupStatus->SetParent(this);
+
+    const int buttonTop = ch - kStatusHeight - kButtonHeight;
+    FPreviousButton = MakeButton(QStringLiteral("PreviousButton"), QStringLiteral("Previous"), 6,
+                                 buttonTop, TAnchors(akLeft) | akBottom);
+    FPreviousButton->OnClick = [h = FHighlight](TObject* Sender) { h->PreviousClick(Sender); };
+    FNextButton = MakeButton(QStringLiteral("NextButton"), QStringLiteral("Next"),
+                             Div(cw - kButtonWidth, 2), buttonTop, TAnchors(akBottom));
+    FNextButton->OnClick = [h = FHighlight](TObject* Sender) { h->NextClick(Sender); };
+    FDoneButton = MakeButton(QStringLiteral("DoneButton"), QStringLiteral("Done"), cw - 64,
+                             buttonTop, TAnchors(akRight) | akBottom);
+    FDoneButton->OnClick = [h = FHighlight](TObject* Sender) { h->DoneClick(Sender); };
+
+    FStatusMemo = new TMemo(this);
+    FStatusMemo->SetName(QStringLiteral("StatusMemo"));
+    FStatusMemo->SetBounds(6, ch - 50 - TextHeight, cw - 12, TextHeight);
+    FStatusMemo->SetAnchors(TAnchors(akLeft) | akTop | akRight | akBottom);
+    FStatusMemo->SetReadOnly(true);
+    FStatusMemo->SetScrollBars(ssVertical);
+    FStatusMemo->Lines()->Clear();
+    if (Lines != nullptr) {
+        FStatusMemo->Lines()->Assign(*Lines);
+    }
+    FStatusMemo->SetParent(this);
+}
+
+void TPopupForm::MoveOntoScreen() {
+    int left = Left();
+    int top = Top();
+    if (left < 0) {
+        left = 0;
+    } else if (left + Width() > Screen->Width()) {
+        left = Screen->Width() - Width();
+    }
+    if (top < 0) {
+        top = 0;
+    } else if (top + Height() > Screen->Height()) {
+        top = Screen->Height() - Height();
+    }
+    SetBounds(left, top, Width(), Height());
+}
+
+bool TPopupForm::CursorInside() const {
+    TPoint cursor;
+    GetCursorPos(&cursor);
+    return PtInRect(BoundsRect(), cursor);
+}
+
+void TPopupForm::WndProc(TMessage& Message) {
+    switch (Message.Msg) {
+    case WM_ACTIVATE:
+        // The whole group follows; the form's own bookkeeping has been done by then.
+        if (FHighlight != nullptr) {
+            FHighlight->SetPopupActive((Message.WParam & 0xFFFF) != WA_INACTIVE, true);
+        }
+        Message.Result = 0;
+        return;
+    case CM_MOUSELEAVE:
+        if (FCloseOnLeave && !CursorInside()) {
+            Close();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    TForm::WndProc(Message);
+}
