@@ -1,0 +1,282 @@
+#include "ShadeRing.h"
+#include "Exception.h"
+#include "TBitmap.h"
+#include "TJPEGImage.h"
+#include "TestSupport.h"
+
+#include <QImage>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TRgb {
+    int Red;
+    int Green;
+    int Blue;
+    bool operator==(const TRgb&) const = default;
+};
+
+// Table cases print as their names.
+using ::PrintTo;
+
+void PrintTo(const TRgb& C, std::ostream* Out) {
+    *Out << "(" << C.Red << ", " << C.Green << ", " << C.Blue << ")";
+}
+
+TRgb RgbAt(const QImage& Image, int X, int Y) {
+    const QRgb pixel = Image.pixel(X, Y);
+    return {qRed(pixel), qGreen(pixel), qBlue(pixel)};
+}
+
+QImage Filled(int Width, int Height, QColor Color) {
+    QImage image(Width, Height, QImage::Format_RGB32);
+    image.fill(Color);
+    return image;
+}
+
+// A 32-bit bitmap holding a copy of Background.
+void Load(TBitmap& Bitmap, const QImage& Background) {
+    Bitmap.SetImage(Background.convertToFormat(QImage::Format_RGB32));
+    ASSERT_EQ(Bitmap.PixelFormat(), pf32bit);
+}
+
+// The three looks of a circle: the intensities of its type, the brightest with a white core.
+struct TLook {
+    const char* Name;
+    TColor Color;
+    float Intensity;
+    bool WhiteCore;
+};
+
+constexpr TLook kLooks[] = {
+    {"SettingsIdle", clYellow, 0.5f, false},  {"SettingsLit", clYellow, 0.75f, false},
+    {"SettingsActive", clYellow, 1.0f, true}, {"OptionsIdle", clBlue, 0.25f, false},
+    {"OptionsLit", clBlue, 0.5f, false},      {"OptionsActive", clBlue, 1.0f, true},
+};
+
+// A 65 by 65 circle over black, worked out by hand: the centre has the inner tint 0.16 times
+// the intensity; (60, 32) lies on radius 0.875, where the weight is 1; (64, 32) lies on the
+// ellipse itself and the corners outside it.
+struct TWorkedCase {
+    const char* Name;
+    TLook Look;
+    TRgb Centre;
+    TRgb OnRing;
+};
+
+class WorkedExamples : public ::testing::TestWithParam<TWorkedCase> {};
+
+TEST_P(WorkedExamples, BlackCircleOf65Pixels) {
+    const TWorkedCase& c = GetParam();
+    TBitmap bitmap;
+    Load(bitmap, Filled(65, 65, Qt::black));
+    ShadeRing(bitmap, c.Look.Color, c.Look.Intensity, c.Look.WhiteCore);
+    const QImage& result = bitmap.Image();
+    EXPECT_EQ(RgbAt(result, 32, 32), c.Centre);
+    EXPECT_EQ(RgbAt(result, 60, 32), c.OnRing);
+    const TRgb black{0, 0, 0};
+    for (const QPoint p :
+         {QPoint(64, 32), QPoint(0, 0), QPoint(64, 0), QPoint(0, 64), QPoint(64, 64)}) {
+        EXPECT_EQ(RgbAt(result, p.x(), p.y()), black) << "at " << p.x() << "," << p.y();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WorkedExamples,
+    ::testing::Values(TWorkedCase{"SettingsIdle", kLooks[0], {20, 20, 0}, {128, 128, 0}},
+                      TWorkedCase{"SettingsLit", kLooks[1], {31, 31, 0}, {191, 191, 0}},
+                      TWorkedCase{"SettingsActive", kLooks[2], {41, 41, 0}, {255, 255, 255}},
+                      TWorkedCase{"OptionsIdle", kLooks[3], {0, 0, 10}, {0, 0, 64}},
+                      TWorkedCase{"OptionsLit", kLooks[4], {0, 0, 20}, {0, 0, 128}}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+// The shading written the plain way, pixel by pixel from the definition, in float. Like the
+// code under test it must not fuse multiplications and additions, whatever the target.
+__attribute__((optimize("fp-contract=off"))) QImage ReferenceShading(const QImage& Background,
+                                                                     const TLook& Look) {
+    QImage result = Background.convertToFormat(QImage::Format_RGB32);
+    const int w = Background.width();
+    const int h = Background.height();
+    const float ringRed = static_cast<float>(Look.Color & 0xFF);
+    const float ringGreen = static_cast<float>((Look.Color >> 8) & 0xFF);
+    const float ringBlue = static_cast<float>((Look.Color >> 16) & 0xFF);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const float u = static_cast<float>(x) * (2.0f / static_cast<float>(w - 1)) - 1.0f;
+            const float v = static_cast<float>(y) * (2.0f / static_cast<float>(h - 1)) - 1.0f;
+            const float d = u * u + v * v;
+            if (d >= 1.0f) {
+                continue;
+            }
+            const QRgb pixel = Background.pixel(x, y);
+            float red = static_cast<float>(qRed(pixel));
+            float green = static_cast<float>(qGreen(pixel));
+            float blue = static_cast<float>(qBlue(pixel));
+            float a = 0.16f;
+            if (d >= 0.5929f) {
+                const float r = std::sqrt(d);
+                a = 1.0f - 8.0f * std::fabs(r - 0.875f);
+                if (Look.WhiteCore) {
+                    a = 2.0f * a;
+                    if (a > 1.0f) {
+                        red = green = blue = 255.0f;
+                        a = 2.0f - a;
+                    }
+                }
+            }
+            a = a * Look.Intensity;
+            const auto mix = [a](float Own, float Ring) {
+                return static_cast<int>(std::nearbyint(Own * (1.0f - a) + Ring * a));
+            };
+            result.setPixel(x, y,
+                            qRgb(mix(red, ringRed), mix(green, ringGreen), mix(blue, ringBlue)));
+        }
+    }
+    return result;
+}
+
+// Describes the pixels where two images differ: how many, and the first few.
+std::string Differences(const QImage& Actual, const QImage& Expected) {
+    std::ostringstream out;
+    int count = 0;
+    for (int y = 0; y < Expected.height(); ++y) {
+        for (int x = 0; x < Expected.width(); ++x) {
+            const QRgb a = Actual.pixel(x, y);
+            const QRgb e = Expected.pixel(x, y);
+            if (a != e) {
+                if (++count <= 5) {
+                    out << " (" << x << "," << y << "): " << std::hex << a << " instead of " << e
+                        << std::dec << ";";
+                }
+            }
+        }
+    }
+    return count == 0 ? std::string() : std::to_string(count) + " pixels differ:" + out.str();
+}
+
+const QImage& BoardPhotograph() {
+    static const QImage photo = [] {
+        TJPEGImage jpeg;
+        jpeg.LoadFromBytes(BoardJpeg());
+        return jpeg.Image();
+    }();
+    return photo;
+}
+
+// A highlight rectangle of the hub board page (Name is its place) in one look of its type.
+struct TPatchCase {
+    const char* Name;
+    QRect Rect;
+    TLook Look;
+};
+
+class PhotographPatches : public ::testing::TestWithParam<TPatchCase> {};
+
+TEST_P(PhotographPatches, MatchThePlainPerPixelShading) {
+    const TPatchCase& c = GetParam();
+    ASSERT_EQ(BoardPhotograph().size(), QSize(600, 484));
+    const QImage background = BoardPhotograph().copy(c.Rect);
+    TBitmap bitmap;
+    Load(bitmap, background);
+    ShadeRing(bitmap, c.Look.Color, c.Look.Intensity, c.Look.WhiteCore);
+    ASSERT_EQ(bitmap.Image().size(), c.Rect.size());
+    const QImage expected = ReferenceShading(background, c.Look);
+    // The ring changes most of the patch, so an untouched bitmap cannot pass.
+    ASSERT_NE(expected, background);
+    EXPECT_EQ(Differences(bitmap.Image(), expected), "");
+}
+
+std::vector<TPatchCase> PatchCases() {
+    const struct {
+        const char* Name;
+        QRect Rect;
+        bool Settings;
+    } highlights[] = {
+        {"UpstreamConnector", QRect(24, 184, 121, 73), false},
+        {"DownstreamLed", QRect(568, 36, 22, 22), false},
+        {"DcPower", QRect(0, 264, 144, 160), true},
+        {"DownstreamConnector", QRect(472, 360, 128, 74), false},
+    };
+    std::vector<TPatchCase> cases;
+    for (const auto& h : highlights) {
+        for (const TLook& look : kLooks) {
+            const bool settingsLook = look.Color == clYellow;
+            if (settingsLook == h.Settings) {
+                cases.push_back({h.Name, h.Rect, look});
+            }
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Board, PhotographPatches, ::testing::ValuesIn(PatchCases()),
+                         [](const auto& Info) {
+                             return std::string(Info.param.Name) + Info.param.Look.Name;
+                         });
+
+// Sizes where the coordinates would divide by zero have no ring; 2 by 2 has only corners,
+// which lie outside the ellipse.
+TEST(ShadeRing, TinySizesStayUnchanged) {
+    const QColor gray(100, 150, 200);
+    for (const QSize size : {QSize(1, 1), QSize(1, 9), QSize(9, 1), QSize(2, 2)}) {
+        for (const TLook& look : kLooks) {
+            TBitmap bitmap;
+            Load(bitmap, Filled(size.width(), size.height(), gray));
+            ShadeRing(bitmap, look.Color, look.Intensity, look.WhiteCore);
+            EXPECT_EQ(bitmap.Image(), Filled(size.width(), size.height(), gray))
+                << size.width() << "x" << size.height() << " " << look.Name;
+        }
+    }
+    TBitmap empty;
+    empty.SetPixelFormat(pf32bit);
+    ShadeRing(empty, clYellow, 1.0f, true);
+    EXPECT_EQ(empty.Width(), 0);
+}
+
+// In 3 by 3 only the centre lies inside: it gets the inner weight 0.16, (100, 150, 200)
+// mixed with red: 100 * 0.84 + 255 * 0.16 = 124.8, 150 * 0.84 = 126, 200 * 0.84 = 168.
+TEST(ShadeRing, ThreeByThreeTintsOnlyTheCentre) {
+    const QColor gray(100, 150, 200);
+    TBitmap bitmap;
+    Load(bitmap, Filled(3, 3, gray));
+    ShadeRing(bitmap, clRed, 1.0f, true);
+    QImage expected = Filled(3, 3, gray);
+    expected.setPixel(1, 1, qRgb(125, 126, 168));
+    EXPECT_EQ(Differences(bitmap.Image(), expected), "");
+}
+
+// Beyond 0..1 the intensity counts as 1 or 0: the centre and the ring of the 65 by 65 circle
+// over black look as at intensity 1 (the worked active look without its white core), and
+// at 0 or below, or NaN, nothing changes.
+TEST(ShadeRing, IntensityIsTakenWithinZeroAndOne) {
+    const struct {
+        float Intensity;
+        TRgb Centre;
+        TRgb OnRing;
+    } cases[] = {
+        {1.0f, {41, 41, 0}, {255, 255, 0}},
+        {2.5f, {41, 41, 0}, {255, 255, 0}},
+        {-1.0f, {0, 0, 0}, {0, 0, 0}},
+        {std::nanf(""), {0, 0, 0}, {0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        TBitmap bitmap;
+        Load(bitmap, Filled(65, 65, Qt::black));
+        ShadeRing(bitmap, clYellow, c.Intensity, false);
+        EXPECT_EQ(RgbAt(bitmap.Image(), 32, 32), c.Centre) << "intensity " << c.Intensity;
+        EXPECT_EQ(RgbAt(bitmap.Image(), 60, 32), c.OnRing) << "intensity " << c.Intensity;
+    }
+}
+
+TEST(ShadeRing, RefusesBitmapsThatAreNot32Bit) {
+    TBitmap bitmap;
+    bitmap.SetPixelFormat(pf24bit);
+    bitmap.SetSize(8, 8);
+    EXPECT_THROW(ShadeRing(bitmap, clYellow, 1.0f, false), EInvalidOperation);
+}
+
+} // namespace
