@@ -30,6 +30,15 @@ bool FirstPaintWatcher::eventFilter(QObject* Watched, QEvent* Event) {
     return false;
 }
 
+bool FirstPaintWatcher::MovedSincePaint(const QWidget& Widget, const QRect& AtPaint) {
+    // A window that the window manager moves (as it adds its frame) is not painted again:
+    // only its size counts.
+    if (Widget.isWindow()) {
+        return Widget.geometry().size() != AtPaint.size();
+    }
+    return Widget.geometry() != AtPaint;
+}
+
 void FirstPaintWatcher::QueueCheck() {
     if (!FCheckQueued) {
         FCheckQueued = true;
@@ -43,7 +52,7 @@ void FirstPaintWatcher::CheckPass() {
     if (!FPainted.empty()) {
         FPaintedCompletely = true;
         for (const auto& [key, entry] : FPainted) {
-            if (entry.first && entry.first->geometry() != entry.second) {
+            if (entry.first && MovedSincePaint(*entry.first, entry.second)) {
                 FPaintedCompletely = false;
             }
         }

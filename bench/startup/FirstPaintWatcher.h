@@ -21,6 +21,7 @@ protected:
 
 private:
     void QueueCheck();
+    static bool MovedSincePaint(const QWidget& Widget, const QRect& AtPaint);
     void CheckPass();
 
     std::function<void()> FOnFirstPaint;
