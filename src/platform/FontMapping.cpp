@@ -1,6 +1,5 @@
 #include "FontMapping.h"
 
-#include <QFontDatabase>
 #include <QHash>
 #include <array>
 
@@ -39,19 +38,26 @@ const TSubstitute& SubstituteFor(const QString& LayoutName) {
     return kUnknownName;
 }
 
+QStringList CandidatesOf(const TSubstitute& Substitute) {
+    QStringList candidates;
+    for (const char* candidate : Substitute.Candidates) {
+        candidates.append(QString::fromLatin1(candidate));
+    }
+    return candidates;
+}
+
+// Qt tries a family itself before its substitutes and takes the first substitute that is
+// installed, so nothing here needs to ask which families are installed: asking would make
+// Qt read the whole font catalogue at start-up.
 FontMapping::TFontChoice Choose(const QString& LayoutName) {
     const TSubstitute& substitute = SubstituteFor(LayoutName);
-    if (!LayoutName.isEmpty() && QFontDatabase::hasFamily(LayoutName)) {
-        return {LayoutName, substitute.Hint};
+    if (LayoutName.isEmpty()) {
+        return {QString::fromLatin1(substitute.Candidates.front()), substitute.Hint};
     }
-    for (const char* candidate : substitute.Candidates) {
-        const QString family = QString::fromLatin1(candidate);
-        if (QFontDatabase::hasFamily(family)) {
-            return {family, substitute.Hint};
-        }
+    if (&substitute == &kUnknownName) {
+        QFont::insertSubstitutions(LayoutName, CandidatesOf(substitute));
     }
-    // Nothing of ours is installed: leave the choice to the system's matching.
-    return {QString::fromLatin1(substitute.Candidates.front()), substitute.Hint};
+    return {LayoutName, substitute.Hint};
 }
 
 } // namespace
@@ -70,9 +76,6 @@ FontMapping::TFontChoice FontMapping::ChooseFamily(const QString& LayoutName) {
 
 void FontMapping::InstallSubstitutions() {
     for (const TSubstitute& entry : kSubstitutes) {
-        const QString name = QString::fromLatin1(entry.LayoutName);
-        if (!QFontDatabase::hasFamily(name)) {
-            QFont::insertSubstitution(name, ChooseFamily(name).Family);
-        }
+        QFont::insertSubstitutions(QString::fromLatin1(entry.LayoutName), CandidatesOf(entry));
     }
 }

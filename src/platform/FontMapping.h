@@ -11,10 +11,11 @@ struct TFontChoice {
     QFont::StyleHint Hint;
 };
 
-// The named family when it is installed, otherwise its closest installed substitute; names
-// without a substitute of their own get a sans-serif. Needs the application object.
+// The family to ask Qt for and its style hint. Qt draws the named family when it is installed,
+// otherwise its closest installed substitute; names without a substitute of their own get a
+// sans-serif. Needs the application object.
 TFontChoice ChooseFamily(const QString& LayoutName);
 // Makes Qt draw each name of the table that is not installed in its substitute, wherever the
-// name comes from (rich text names its own fonts). Needs the application object.
+// name comes from (rich text names its own fonts).
 void InstallSubstitutions();
 } // namespace FontMapping

@@ -190,10 +190,14 @@ LayoutLexer::Token LayoutLexer::ReadBinary() {
     if (end < 0) {
         Fail(QStringLiteral("Unterminated binary data"));
     }
-    token.Binary.reserve((end - FPos) / 2);
+    // Written through a raw pointer into storage sized for the most bytes the digits can
+    // make, then trimmed: appending byte by byte costs more than the decoding.
+    token.Binary.resize((end - FPos) / 2);
+    char* out = token.Binary.data();
+    const char16_t* text = reinterpret_cast<const char16_t*>(FText.constData());
     int high = -1;
     for (; FPos < end; ++FPos) {
-        const char16_t c = FText[FPos].unicode();
+        const char16_t c = text[FPos];
         const int value = HexValue(c);
         if (value < 0) {
             if (c == u'\n') {
@@ -204,10 +208,11 @@ LayoutLexer::Token LayoutLexer::ReadBinary() {
         } else if (high < 0) {
             high = value;
         } else {
-            token.Binary.append(static_cast<char>((high << 4) | value));
+            *out++ = static_cast<char>((high << 4) | value);
             high = -1;
         }
     }
+    token.Binary.truncate(out - token.Binary.constData());
     ++FPos;
     if (high >= 0) {
         Fail(QStringLiteral("Binary data has an odd number of hex digits"));
