@@ -419,3 +419,136 @@ INSTANTIATE_TEST_SUITE_P(
                                    },
                                    {{Spot::DCPower, State::Pinned}}}),
     [](const ::testing::TestParamInfo<SequenceCase>& info) { return info.param.Name; });
+
+namespace {
+
+QStringList Captions(const TMenuItem* Parent) {
+    QStringList captions;
+    for (int i = 0; i < Parent->Count(); ++i) {
+        captions.append(Parent->Items(i)->Caption());
+    }
+    return captions;
+}
+
+QStringList Names(const TMenuItem* Parent) {
+    QStringList names;
+    for (int i = 0; i < Parent->Count(); ++i) {
+        names.append(Parent->Items(i)->Name());
+    }
+    return names;
+}
+
+} // namespace
+
+TEST(HubPage, FirstPaintMakesTheTypeMenus) {
+    HubPage page;
+    for (TBoardHighlight* h : page.Members(Spot::Downstream)) {
+        EXPECT_TRUE(h->Prepared()) << qPrintable(h->Name());
+        EXPECT_EQ(h->Menu(), page.Form->MainMenu1);
+    }
+    const TMenuItem* bar = page.Form->MainMenu1->Items();
+    EXPECT_EQ(Captions(bar), QStringList({"&File", "&Settings", "&Options", "&Help"}));
+    EXPECT_EQ(Names(bar), QStringList({"File1", "Settings1", "Options1", "Help1"}));
+    EXPECT_EQ(Captions(page.TypeMenu("&Settings")), QStringList({"DC &Power"}));
+    EXPECT_EQ(Names(page.TypeMenu("&Settings")), QStringList({"DCPower1"}));
+    EXPECT_EQ(Captions(page.TypeMenu("&Options")),
+              QStringList({"&Upstream Connector", "Power/Activity &LEDs", "&Downstream Connectors",
+                           "Downstream LEDs"}));
+    EXPECT_EQ(Names(page.TypeMenu("&Options")),
+              QStringList({"UpstreamConnector1", "PowerActivityLEDs1", "DownstreamConnectors1",
+                           "DownstreamLEDs1"}));
+    EXPECT_TRUE(page.CheckedEntries().isEmpty());
+    // The menus belong to the main window, which finds them by name.
+    EXPECT_EQ(page.Form->FindComponent("Options1"), page.TypeMenu("&Options"));
+    EXPECT_EQ(page.Form->FindComponent("DownstreamLEDs1"), page.Entry("Downstream LEDs"));
+}
+
+TEST(HubPage, ASecondPaintAddsNothing) {
+    HubPage page;
+    BackendProbe::Widget(page.Board())->repaint();
+    EXPECT_EQ(page.TypeMenu("&Options")->Count(), 4);
+    EXPECT_EQ(page.TypeMenu("&Settings")->Count(), 1);
+    EXPECT_EQ(page.Form->MainMenu1->Items()->Count(), 4);
+}
+
+TEST(HubPage, ShowFirstOpensTheDCPowerPopupPinned) {
+    HubPage page;
+    page.Board()->Perform(WM_SHOWFIRST, 0, 0);
+    ProcessEvents();
+    for (Spot s : kAllSpots) {
+        ExpectState(page, s, s == Spot::DCPower ? State::Pinned : State::Idle);
+    }
+    EXPECT_EQ(page.CheckedEntries(), QStringList({"DC &Power"}));
+    EXPECT_EQ(page.Popup(Spot::DCPower)->Caption(), "DC Power");
+    EXPECT_EQ(page.Owner(Spot::DCPower), page.Form->DCInHighlight);
+}
+
+// Where each group's popup opens: where the layout had its panel, moved as far as the board
+// has moved from its layout place (150, 98) by centring itself.
+struct PlacementCase {
+    const char* Name;
+    Spot Group;
+    int PanelLeft, PanelTop;       // in the layout
+    int ClientWidth, ClientHeight; // the panel's width; its height + 58 + 51
+};
+
+class HubPagePlacement : public ::testing::TestWithParam<PlacementCase> {};
+
+TEST_P(HubPagePlacement, PopupTakesThePanelsPlaceMovedWithTheBoard) {
+    const PlacementCase& c = GetParam();
+    HubPage page;
+    page.Choose(EntryOf(c.Group));
+    TPopupForm* popup = page.Popup(c.Group);
+    ASSERT_NE(popup, nullptr);
+    const TBoardImage* board = page.Board();
+    ASSERT_EQ(board->LayoutLeft(), 150);
+    ASSERT_EQ(board->LayoutTop(), 98);
+    EXPECT_EQ(popup->Left(), board->Left() - (150 - c.PanelLeft));
+    EXPECT_EQ(popup->Top(), board->Top() - (98 - c.PanelTop));
+    // Narrow panels give way to the least outer width of 194.
+    if (c.ClientWidth >= 194) {
+        EXPECT_EQ(popup->ClientWidth(), c.ClientWidth);
+    } else {
+        EXPECT_EQ(popup->Width(), 194);
+    }
+    EXPECT_EQ(popup->ClientHeight(), c.ClientHeight);
+    EXPECT_EQ(popup->StatusMemo()->Top(), c.ClientHeight - 50 - 58);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HubPagePlacement,
+    ::testing::Values(PlacementCase{"Upstream", Spot::Upstream, -120, 304, 242, 118},
+                      PlacementCase{"UpstreamLEDs", Spot::UpstreamLEDs, -56, 136, 177, 118},
+                      PlacementCase{"DCPower", Spot::DCPower, -48, 464, 176, 285},
+                      PlacementCase{"Downstream", Spot::Downstream, 760, 368, 177, 118},
+                      PlacementCase{"DownstreamLEDs", Spot::DownstreamLEDs, 760, 144, 177, 118}),
+    [](const ::testing::TestParamInfo<PlacementCase>& info) { return info.param.Name; });
+
+// Previous and Next walk the "&Options" menu in its order and wrap around at both ends.
+TEST(HubPage, PreviousAndNextWalkTheOptionsMenuRound) {
+    const QStringList order = {"&Upstream Connector", "Power/Activity &LEDs",
+                               "&Downstream Connectors", "Downstream LEDs"};
+    const Spot spots[] = {Spot::Upstream, Spot::UpstreamLEDs, Spot::Downstream,
+                          Spot::DownstreamLEDs};
+    for (const bool next : {true, false}) {
+        SCOPED_TRACE(next ? "Next" : "Previous");
+        HubPage page;
+        page.Choose(order[0]);
+        QStringList visited = page.CheckedEntries();
+        int at = 0;
+        for (int step = 0; step < 4; ++step) {
+            if (next) {
+                page.Next(spots[at]);
+            } else {
+                page.Previous(spots[at]);
+            }
+            at = (at + (next ? 1 : 3)) % 4;
+            visited += page.CheckedEntries();
+            for (Spot s : kAllSpots) {
+                ExpectState(page, s, s == spots[at] ? State::Pinned : State::Idle);
+            }
+        }
+        EXPECT_EQ(visited, next ? QStringList({order[0], order[1], order[2], order[3], order[0]})
+                                : QStringList({order[0], order[3], order[2], order[1], order[0]}));
+    }
+}
