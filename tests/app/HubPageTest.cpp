@@ -164,12 +164,14 @@ public:
         BackendProbe::LeaveWindow(popup->StatusMemo());
         ProcessEvents();
     }
-    void Done(Spot S) { PressButton(Popup(S)->DoneButton()); }
-    void Previous(Spot S) { PressButton(Popup(S)->PreviousButton()); }
-    void Next(Spot S) { PressButton(Popup(S)->NextButton()); }
+    void Done(Spot S) { PressButton(S, &TPopupForm::DoneButton); }
+    void Previous(Spot S) { PressButton(S, &TPopupForm::PreviousButton); }
+    void Next(Spot S) { PressButton(S, &TPopupForm::NextButton); }
     // The window's close box.
     void CloseBox(Spot S) {
-        BackendProbe::Window(Popup(S))->close();
+        TPopupForm* popup = Popup(S);
+        ASSERT_NE(popup, nullptr);
+        BackendProbe::Window(popup)->close();
         ProcessEvents();
     }
     void Choose(const QString& EntryCaption) {
@@ -189,9 +191,10 @@ private:
         BackendProbe::Mouse(Board(), WM_MOUSEMOVE, 0, P);
         ProcessEvents();
     }
-    void PressButton(TButton* Button) {
-        ASSERT_NE(Button, nullptr);
-        Button->Click();
+    void PressButton(Spot S, TButton* (TPopupForm::*Button)() const) {
+        TPopupForm* popup = Popup(S);
+        ASSERT_NE(popup, nullptr);
+        (popup->*Button)()->Click();
         ProcessEvents();
     }
 };
@@ -245,6 +248,12 @@ void ExpectState(const HubPage& Page, Spot S, State Expected) {
               Expected == State::Pinned || Expected == State::Held);
 }
 
+TBoardHighlight* D(HubPage& P, int I) {
+    return P.Members(Spot::Downstream).at(I);
+}
+
+} // namespace
+
 struct SequenceCase {
     const char* Name;
     std::function<void(HubPage&)> Events;
@@ -253,12 +262,6 @@ struct SequenceCase {
 };
 
 class HubPageSequence : public ::testing::TestWithParam<SequenceCase> {};
-
-TBoardHighlight* D(HubPage& P, int I) {
-    return P.Members(Spot::Downstream).at(I);
-}
-
-} // namespace
 
 TEST_P(HubPageSequence, EndsInTheStatesOfTheTable) {
     HubPage page;
