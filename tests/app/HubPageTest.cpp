@@ -358,6 +358,28 @@ INSTANTIATE_TEST_SUITE_P(
                                        p.MoveOnto(D(p, 1));
                                    },
                                    {{Spot::Downstream, State::Hovering}}},
+                      SequenceCase{"LeavingAMemberWithoutThePopupClosesIt",
+                                   [](HubPage& p) {
+                                       p.MoveOnto(D(p, 1));
+                                       p.MoveOnto(D(p, 2));
+                                       p.MoveOffCircles();
+                                   },
+                                   {}},
+                      SequenceCase{"LeavingAMemberWithoutThePopupIntoItHolds",
+                                   [](HubPage& p) {
+                                       p.MoveOnto(D(p, 1));
+                                       p.MoveOnto(D(p, 2));
+                                       p.MoveIntoPopup(Spot::Downstream);
+                                   },
+                                   {{Spot::Downstream, State::Held}}},
+                      SequenceCase{"ClickOnAMemberWithoutThePopupPins",
+                                   [](HubPage& p) {
+                                       p.MoveOnto(D(p, 1));
+                                       p.MoveOnto(D(p, 2));
+                                       p.Click(D(p, 2));
+                                       p.MoveOffCircles();
+                                   },
+                                   {{Spot::Downstream, State::Pinned}}},
                       SequenceCase{"MenuEntryOpensAnIdleGroupPinned",
                                    [](HubPage& p) { p.Choose("&Downstream Connectors"); },
                                    {{Spot::Downstream, State::Pinned}}},
