@@ -23,6 +23,17 @@ public:
     using TBoardHighlight::TBoardHighlight;
 };
 
+// Assistive technology listens while it lives; whatever the test's outcome, it stops after.
+struct AccessibilityOn {
+    AccessibilityOn() { QAccessible::setActive(true); }
+    ~AccessibilityOn() {
+        BackendProbe::TapAccessibility(nullptr);
+        QAccessible::setActive(false);
+    }
+    AccessibilityOn(const AccessibilityOn&) = delete;
+    AccessibilityOn& operator=(const AccessibilityOn&) = delete;
+};
+
 // A form with a board image that carries, in this order: A1, X, A2, Y, A3, Z. A1, A2 and A3
 // form one group ("&Alpha", htOptions); X has another title, Y the same title but another
 // type, Z the same title and type but another class.
@@ -242,7 +253,7 @@ TEST_F(BoardHighlightTest, UnderAPlainPanelACircleActsAlone) {
 }
 
 TEST_F(BoardHighlightTest, RaisingTheGroupRaisesEachMemberOnceAndRescans) {
-    QAccessible::setActive(true);
+    const AccessibilityOn listening;
     int raises = 0;
     BackendProbe::TapAccessibility(
         [&](QAccessibleEvent& E) { raises += E.type() == QAccessible::ObjectReorder ? 1 : 0; });
@@ -272,9 +283,6 @@ TEST_F(BoardHighlightTest, RaisingTheGroupRaisesEachMemberOnceAndRescans) {
     EXPECT_TRUE(A2->PopupActive());
     EXPECT_FALSE(A1->PopupActive());
     EXPECT_FALSE(A3->PopupActive());
-
-    BackendProbe::TapAccessibility(nullptr);
-    QAccessible::setActive(false);
 }
 
 TEST_F(BoardHighlightTest, PopupActivationReachesTheWholeGroup) {
@@ -318,7 +326,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<LookCase>& info) { return info.param.Name; });
 
 TEST_F(BoardHighlightTest, AssistiveTechnologySeesAButtonThatOpensThePopupPinned) {
-    QAccessible::setActive(true);
+    const AccessibilityOn listening;
     Form->Show();
     QAccessibleInterface* iface = BackendProbe::Accessible(A3);
     ASSERT_NE(iface, nullptr);
@@ -338,11 +346,10 @@ TEST_F(BoardHighlightTest, AssistiveTechnologySeesAButtonThatOpensThePopupPinned
     EXPECT_TRUE(BackendProbe::Accessible(A1)->state().checked);
     EXPECT_FALSE(BackendProbe::Accessible(X)->state().checked);
 
-    A3->DoneClick(A3->Popup()->DoneButton());
+    A3->Popup()->DoneButton()->Click();
     EXPECT_FALSE(A3->Popup()->Visible());
     EXPECT_FALSE(iface->state().checked);
     EXPECT_FALSE(BackendProbe::Accessible(A1)->state().checked);
-    QAccessible::setActive(false);
 }
 
 // Layouts in which circles name the same content panel: only the members of one group may
