@@ -1,0 +1,404 @@
+#include "HighlightMenus.h"
+#include "BackendProbe.h"
+#include "TBoardHighlight.h"
+#include "TBoardImage.h"
+#include "TForm.h"
+#include "TMainMenu.h"
+#include "TMenuItem.h"
+#include "TPopupForm.h"
+#include "TestSupport.h"
+
+#include <QCursor>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+
+namespace {
+
+QStringList Captions(const TMenuItem* Parent) {
+    QStringList captions;
+    for (int i = 0; i < Parent->Count(); ++i) {
+        captions.append(Parent->Items(i)->Caption());
+    }
+    return captions;
+}
+
+QStringList Names(const TMenuItem* Parent) {
+    QStringList names;
+    for (int i = 0; i < Parent->Count(); ++i) {
+        names.append(Parent->Items(i)->Name());
+    }
+    return names;
+}
+
+// A form with a main menu, and a board image that names the menu; the circles add their
+// entries when the board is first painted.
+class HighlightMenusTest : public ::testing::Test {
+protected:
+    HighlightMenusTest() {
+        QCursor::setPos(QPoint(1270, 1010));
+        Form->SetBounds(0, 0, 800, 600);
+        Menu = new TMainMenu(Form.get());
+        Menu->SetName(QStringLiteral("MainMenu1"));
+        Board = new TBoardImage(Form.get());
+        Board->SetCenterOnForm(false);
+        Board->SetAutoSize(false);
+        Board->SetParent(Form.get());
+        Board->SetBounds(0, 0, 700, 300);
+        Board->SetMenu(Menu);
+    }
+
+    TMenuItem* AddBarItem(const QString& Name, const QString& Caption) {
+        return AddItem(Menu->Items(), Name, Caption);
+    }
+    TMenuItem* AddItem(TMenuItem* Parent, const QString& Name, const QString& Caption) {
+        auto* item = new TMenuItem(Form.get());
+        item->SetName(Name);
+        item->SetCaption(Caption);
+        Parent->Add(item);
+        return item;
+    }
+    TBoardHighlight* AddCircle(const QString& Title, THighlightType Type) {
+        auto* h = new TBoardHighlight(Form.get());
+        h->SetParent(Board);
+        h->SetBounds(10 + 60 * (Board->ControlCount() - 1), 10, 50, 50);
+        h->SetTitle(Title);
+        h->SetHighlightType(Type);
+        return h;
+    }
+    // The board's paint paints the circles on it, in its child order.
+    void Paint() { BackendProbe::Grab(Board); }
+
+    TMenuItem* Bar() const { return Menu->Items(); }
+    TMenuItem* TypeMenu(const QString& Caption) const {
+        for (int i = 0; i < Bar()->Count(); ++i) {
+            if (Bar()->Items(i)->Caption() == Caption) {
+                return Bar()->Items(i);
+            }
+        }
+        return nullptr;
+    }
+
+    std::unique_ptr<TForm> Form = std::make_unique<TForm>(nullptr);
+    // Owned by Form.
+    TMainMenu* Menu;
+    TBoardImage* Board;
+};
+
+} // namespace
+
+struct InsertCase {
+    const char* Name;
+    QStringList Bar;
+    THighlightType Type;
+    int Position;
+};
+
+class HighlightMenusInsertPosition : public ::testing::TestWithParam<InsertCase> {};
+
+TEST_P(HighlightMenusInsertPosition, GoesBeforeTheMenusThatFollowIt) {
+    TForm owner(nullptr);
+    TMainMenu menu(&owner);
+    for (const QString& caption : GetParam().Bar) {
+        auto* item = new TMenuItem(&owner);
+        item->SetCaption(caption);
+        menu.Items()->Add(item);
+    }
+    EXPECT_EQ(HighlightMenus::InsertPosition(*menu.Items(), GetParam().Type), GetParam().Position);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HighlightMenusInsertPosition,
+    ::testing::Values(
+        InsertCase{"SettingsBeforeHelp", {"&File", "&Help"}, htSettings, 1},
+        InsertCase{"SettingsBeforeOptions", {"&File", "&Options", "&Help"}, htSettings, 1},
+        InsertCase{"SettingsBeforeCalibration", {"&File", "&Calibration", "&Help"}, htSettings, 1},
+        InsertCase{"CalibrationAfterSettings",
+                   {"&File", "&Settings", "&Options", "&Help"},
+                   htCalibration,
+                   2},
+        InsertCase{"OptionsAfterCalibration",
+                   {"&File", "&Settings", "&Calibration", "&Help"},
+                   htOptions,
+                   3},
+        InsertCase{"AppendedWithoutAFollower", {"&File", "&Edit"}, htOptions, 2},
+        InsertCase{"CaptionsCompareExactly", {"&File", "Help", "&help"}, htSettings, 3},
+        InsertCase{"EmptyBar", {}, htCalibration, 0}),
+    [](const ::testing::TestParamInfo<InsertCase>& info) { return info.param.Name; });
+
+TEST(HighlightMenus, SmallestFreeNameSkipsNamesInAnyCase) {
+    TForm owner(nullptr);
+    EXPECT_EQ(HighlightMenus::SmallestFreeName(owner, "Options"), "Options1");
+    TComponent first(&owner);
+    first.SetName("options1");
+    TComponent third(&owner);
+    third.SetName("Options3");
+    EXPECT_EQ(HighlightMenus::SmallestFreeName(owner, "Options"), "Options2");
+    TComponent second(&owner);
+    second.SetName("OPTIONS2");
+    EXPECT_EQ(HighlightMenus::SmallestFreeName(owner, "Options"), "Options4");
+}
+
+struct BarCase {
+    const char* Name;
+    QStringList Bar;
+    std::vector<THighlightType> Circles; // in child order
+    QStringList Expected;
+};
+
+class HighlightMenusBar : public HighlightMenusTest,
+                          public ::testing::WithParamInterface<BarCase> {};
+
+TEST_P(HighlightMenusBar, TypeMenusStandInTheirOrderWhateverOrderTheyAreMadeIn) {
+    int n = 0;
+    for (const QString& caption : GetParam().Bar) {
+        AddBarItem(QStringLiteral("Bar%1").arg(++n), caption);
+    }
+    for (THighlightType type : GetParam().Circles) {
+        AddCircle(QStringLiteral("Spot %1").arg(++n), type);
+    }
+    Paint();
+    EXPECT_EQ(Captions(Bar()), GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HighlightMenusBar,
+    ::testing::Values(
+        BarCase{"OptionsSettingsCalibration",
+                {"&File", "&Help"},
+                {htOptions, htSettings, htCalibration},
+                {"&File", "&Settings", "&Calibration", "&Options", "&Help"}},
+        BarCase{"CalibrationOptionsSettings",
+                {"&File", "&Help"},
+                {htCalibration, htOptions, htSettings},
+                {"&File", "&Settings", "&Calibration", "&Options", "&Help"}},
+        BarCase{"SettingsCalibrationOptions",
+                {"&File", "&Help"},
+                {htSettings, htCalibration, htOptions},
+                {"&File", "&Settings", "&Calibration", "&Options", "&Help"}},
+        BarCase{
+            "NoHelpMenu", {"&File"}, {htOptions, htSettings}, {"&File", "&Settings", "&Options"}},
+        BarCase{"EmptyBar", {}, {htCalibration, htSettings}, {"&Settings", "&Calibration"}},
+        BarCase{"OneMenuPerType",
+                {"&Help"},
+                {htOptions, htOptions, htSettings, htOptions},
+                {"&Settings", "&Options", "&Help"}}),
+    [](const ::testing::TestParamInfo<BarCase>& info) { return info.param.Name; });
+
+TEST_F(HighlightMenusTest, EntriesFollowTheChildOrderOneForEachGroup) {
+    AddBarItem("File1", "&File");
+    AddBarItem("Help1", "&Help");
+    AddCircle("&Upstream Connector", htOptions);
+    AddCircle("Ports", htOptions);
+    AddCircle("DC &Power", htSettings);
+    AddCircle("Ports", htOptions);
+    AddCircle("Ports", htSettings); // same title, another type: another group
+    Paint();
+    ASSERT_NE(TypeMenu("&Options"), nullptr);
+    ASSERT_NE(TypeMenu("&Settings"), nullptr);
+    EXPECT_EQ(TypeMenu("&Options")->Name(), "Options1");
+    EXPECT_EQ(TypeMenu("&Settings")->Name(), "Settings1");
+    EXPECT_EQ(Captions(TypeMenu("&Options")), QStringList({"&Upstream Connector", "Ports"}));
+    EXPECT_EQ(Names(TypeMenu("&Options")), QStringList({"UpstreamConnector1", "Ports1"}));
+    EXPECT_EQ(Captions(TypeMenu("&Settings")), QStringList({"DC &Power", "Ports"}));
+    EXPECT_EQ(Names(TypeMenu("&Settings")), QStringList({"DCPower1", "Ports2"}));
+    for (TMenuItem* entry : {TypeMenu("&Options")->Items(0), TypeMenu("&Settings")->Items(1)}) {
+        EXPECT_EQ(entry->Owner(), Form.get());
+        EXPECT_FALSE(entry->Checked());
+        EXPECT_TRUE(static_cast<bool>(entry->OnClick));
+    }
+    EXPECT_EQ(TypeMenu("&Options")->Owner(), Form.get());
+}
+
+TEST_F(HighlightMenusTest, NamesTakenAlreadyMoveToTheNextNumber) {
+    AddBarItem("Help1", "&Help");
+    // Names are compared without regard to case.
+    TComponent taken(Form.get());
+    taken.SetName("options1");
+    TComponent alsoTaken(Form.get());
+    alsoTaken.SetName("DCPower1");
+    AddCircle("Spot", htOptions);
+    AddCircle("DC &Power", htOptions);
+    Paint();
+    ASSERT_NE(TypeMenu("&Options"), nullptr);
+    EXPECT_EQ(TypeMenu("&Options")->Name(), "Options2");
+    EXPECT_EQ(Names(TypeMenu("&Options")), QStringList({"Spot1", "DCPower2"}));
+}
+
+TEST_F(HighlightMenusTest, EmptyTitleLeavesAnEmptyTypeMenu) {
+    AddBarItem("Help1", "&Help");
+    AddCircle("", htCalibration);
+    Paint();
+    ASSERT_NE(TypeMenu("&Calibration"), nullptr);
+    EXPECT_EQ(TypeMenu("&Calibration")->Count(), 0);
+    EXPECT_EQ(TypeMenu("&Calibration")->Name(), "Calibration1");
+}
+
+TEST_F(HighlightMenusTest, TitleWithoutLettersGetsAValidName) {
+    AddCircle("2024", htOptions);
+    AddCircle("1-2", htOptions);
+    Paint();
+    ASSERT_NE(TypeMenu("&Options"), nullptr);
+    ASSERT_EQ(TypeMenu("&Options")->Count(), 2);
+    const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    for (int i = 0; i < 2; ++i) {
+        const TMenuItem* entry = TypeMenu("&Options")->Items(i);
+        EXPECT_TRUE(identifier.match(entry->Name()).hasMatch()) << qPrintable(entry->Name());
+        EXPECT_EQ(Form->FindComponent(entry->Name()), entry);
+    }
+    EXPECT_EQ(Captions(TypeMenu("&Options")), QStringList({"2024", "1-2"}));
+}
+
+TEST_F(HighlightMenusTest, ExistingTypeMenuOfTheLayoutTakesTheEntries) {
+    TMenuItem* options = AddBarItem("MyOptions", "&Options");
+    AddItem(options, "Plain", "Plain item");
+    AddBarItem("Help1", "&Help");
+    AddCircle("Spot", htOptions);
+    Paint();
+    EXPECT_EQ(Captions(Bar()), QStringList({"&Options", "&Help"}));
+    EXPECT_EQ(Captions(options), QStringList({"Plain item", "Spot"}));
+}
+
+TEST_F(HighlightMenusTest, NoEntriesWithoutABoardImageOrItsMenu) {
+    Board->SetMenu(nullptr);
+    TBoardHighlight* onBoard = AddCircle("Spot", htOptions);
+    Paint();
+    EXPECT_EQ(Bar()->Count(), 0);
+    EXPECT_EQ(onBoard->Menu(), nullptr);
+    EXPECT_TRUE(onBoard->Prepared());
+}
+
+TEST_F(HighlightMenusTest, UnpaintedCircleHasNoEntryYet) {
+    TBoardHighlight* hidden = AddCircle("Hidden", htOptions);
+    hidden->SetVisible(false);
+    AddCircle("Shown", htOptions);
+    Paint();
+    ASSERT_NE(TypeMenu("&Options"), nullptr);
+    EXPECT_EQ(Captions(TypeMenu("&Options")), QStringList({"Shown"}));
+    EXPECT_FALSE(hidden->Prepared());
+    hidden->SetVisible(true);
+    Paint();
+    EXPECT_EQ(Captions(TypeMenu("&Options")), QStringList({"Shown", "Hidden"}));
+}
+
+TEST_F(HighlightMenusTest, CheckMarkFollowsThePinOfTheGroup) {
+    TBoardHighlight* maker = AddCircle("Ports", htOptions);
+    TBoardHighlight* other = AddCircle("Ports", htOptions);
+    Paint();
+    TMenuItem* entry = TypeMenu("&Options")->Items(0);
+    // The member that did not make the entry opens and pins the popup.
+    other->Perform(CM_MOUSEENTER, 0, 0);
+    ASSERT_NE(other->Popup(), nullptr);
+    EXPECT_FALSE(entry->Checked());
+    other->Click();
+    EXPECT_TRUE(entry->Checked());
+    // Choosing the checked entry runs on the maker, which has no popup: the owner closes it.
+    BackendProbe::Action(entry)->trigger();
+    EXPECT_FALSE(other->Popup()->Visible());
+    EXPECT_FALSE(entry->Checked());
+    EXPECT_FALSE(maker->Lit());
+    EXPECT_FALSE(other->Lit());
+    EXPECT_EQ(maker->Popup(), nullptr);
+}
+
+TEST_F(HighlightMenusTest, EntryOfAGroupWithoutPopupsOnlyLightsIt) {
+    TBoardHighlight* a = AddCircle("Quiet", htOptions);
+    TBoardHighlight* b = AddCircle("Quiet", htOptions);
+    a->SetCreatePopup(false);
+    b->SetCreatePopup(false);
+    Paint();
+    TMenuItem* entry = TypeMenu("&Options")->Items(0);
+    BackendProbe::Action(entry)->trigger();
+    EXPECT_EQ(a->Popup(), nullptr);
+    EXPECT_EQ(b->Popup(), nullptr);
+    EXPECT_FALSE(entry->Checked());
+}
+
+// Walking with Previous and Next through a type menu that the layout already holds, with items
+// that have no handler: the walk passes over them.
+struct WalkCase {
+    const char* Name;
+    QStringList Menu; // "-" stands for an item without a handler, others are circles' titles
+    const char* From;
+    bool Next;
+    const char* To;
+};
+
+class HighlightMenusWalk : public HighlightMenusTest,
+                           public ::testing::WithParamInterface<WalkCase> {};
+
+TEST_P(HighlightMenusWalk, StepsToTheNeighbourThatHasAHandler) {
+    const WalkCase& c = GetParam();
+    TMenuItem* options = AddBarItem("Options9", "&Options");
+    int plain = 0;
+    std::map<QString, TBoardHighlight*> circles;
+    for (const QString& item : c.Menu) {
+        if (item == "-") {
+            AddItem(options, QStringLiteral("Plain%1").arg(++plain), QStringLiteral("Plain"));
+        } else {
+            circles[item] = AddCircle(item, htOptions);
+        }
+    }
+    Paint();
+    // The circles' entries follow the plain items; put them in the order of the case.
+    for (int i = 0; i < c.Menu.size(); ++i) {
+        if (c.Menu[i] != "-") {
+            TMenuItem* entry = nullptr;
+            for (int j = 0; j < options->Count(); ++j) {
+                if (options->Items(j)->Caption() == c.Menu[i]) {
+                    entry = options->Items(j);
+                }
+            }
+            ASSERT_NE(entry, nullptr);
+            options->Remove(entry);
+            options->Insert(i, entry);
+        }
+    }
+    ASSERT_EQ(Captions(options).size(), c.Menu.size());
+
+    TBoardHighlight* from = circles.at(c.From);
+    BackendProbe::Action(options->Items(c.Menu.indexOf(c.From)))->trigger();
+    ASSERT_NE(from->Popup(), nullptr);
+    ASSERT_TRUE(from->Popup()->Visible());
+    if (c.Next) {
+        from->Popup()->NextButton()->Click();
+    } else {
+        from->Popup()->PreviousButton()->Click();
+    }
+    for (const auto& [title, circle] : circles) {
+        const bool open = title == c.To;
+        EXPECT_EQ(circle->Lit(), open) << qPrintable(title);
+        EXPECT_EQ(circle->Popup() != nullptr && circle->Popup()->Visible(), open)
+            << qPrintable(title);
+        if (open) {
+            EXPECT_TRUE(circle->Pinned()) << qPrintable(title);
+        }
+        EXPECT_EQ(options->Items(c.Menu.indexOf(title))->Checked(), open) << qPrintable(title);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HighlightMenusWalk,
+    ::testing::Values(WalkCase{"NextPlain", {"A", "B", "C"}, "A", true, "B"},
+                      WalkCase{"NextWraps", {"A", "B", "C"}, "C", true, "A"},
+                      WalkCase{"PreviousWraps", {"A", "B", "C"}, "A", false, "C"},
+                      WalkCase{"NextSkipsAPlainItem", {"A", "-", "B"}, "A", true, "B"},
+                      WalkCase{"NextWrapsPastPlainItems", {"-", "A", "B", "-"}, "B", true, "A"},
+                      WalkCase{"PreviousSkipsPlainItems", {"A", "-", "-", "B"}, "B", false, "A"},
+                      WalkCase{"OnlyPlainNeighboursReopenItself", {"-", "A", "-"}, "A", true, "A"}),
+    [](const ::testing::TestParamInfo<WalkCase>& info) { return info.param.Name; });
+
+TEST_F(HighlightMenusTest, WithoutAMenuPreviousAndNextLeaveThePopupOpen) {
+    Board->SetMenu(nullptr);
+    TBoardHighlight* circle = AddCircle("Spot", htOptions);
+    Paint();
+    circle->Perform(CM_MOUSEENTER, 0, 0);
+    circle->Click();
+    ASSERT_NE(circle->Popup(), nullptr);
+    circle->Popup()->NextButton()->Click();
+    circle->Popup()->PreviousButton()->Click();
+    EXPECT_TRUE(circle->Popup()->Visible());
+    EXPECT_TRUE(circle->Pinned());
+    EXPECT_TRUE(circle->Lit());
+}

@@ -1,0 +1,579 @@
+// The hub board page as a user meets it: its circles, their popups and the per-type menus,
+// on the real page built from its stored layout, shown and painted once.
+
+#include "BackendProbe.h"
+#include "TPopupForm.h"
+#include "TScreen.h"
+#include "TestSupport.h"
+#include "template.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QWidget>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+
+using ::testing::ElementsAre;
+
+namespace {
+
+// The groups of the page, as the layout makes them.
+enum class Spot { Upstream, DCPower, UpstreamLEDs, Downstream, DownstreamLEDs };
+
+// What a group shows: the four states that a group of circles can be in.
+enum class State { Idle, Hovering, Pinned, Held };
+
+const char* NameOf(State S) {
+    switch (S) {
+    case State::Idle:
+        return "Idle";
+    case State::Hovering:
+        return "Hovering";
+    case State::Pinned:
+        return "Pinned";
+    case State::Held:
+        return "Held";
+    }
+    return "?";
+}
+
+// The real page with a hand on the mouse.
+class HubPage {
+public:
+    HubPage() {
+        // Off the board and off every popup's place, so that no window opens under it.
+        QCursor::setPos(kAway);
+        Form = std::make_unique<TMainForm>(nullptr);
+        Form->Show();
+        ProcessEvents();
+        // The first paint prepares the circles and makes the menus.
+        BackendProbe::Widget(Form->BoardImage1)->repaint();
+    }
+
+    TBoardImage* Board() const { return Form->BoardImage1; }
+
+    std::vector<TBoardHighlight*> Members(Spot S) const {
+        switch (S) {
+        case Spot::Upstream:
+            return {Form->USBUpstreamHighlight0};
+        case Spot::DCPower:
+            return {Form->DCInHighlight};
+        case Spot::UpstreamLEDs:
+            return {Form->LEDUpstreamHighlight};
+        case Spot::Downstream:
+            return {Form->USBDownstreamHighlight0, Form->USBDownstreamHighlight1,
+                    Form->USBDownstreamHighlight2, Form->USBDownstreamHighlight3};
+        case Spot::DownstreamLEDs:
+            return {Form->LEDDownstreamHighlight0, Form->LEDDownstreamHighlight1,
+                    Form->LEDDownstreamHighlight2, Form->LEDDownstreamHighlight3};
+        }
+        return {};
+    }
+
+    // The member that built the group's popup, if any.
+    TBoardHighlight* Owner(Spot S) const {
+        for (TBoardHighlight* h : Members(S)) {
+            if (h->Popup() != nullptr) {
+                return h;
+            }
+        }
+        return nullptr;
+    }
+    TPopupForm* Popup(Spot S) const {
+        TBoardHighlight* owner = Owner(S);
+        return owner != nullptr ? owner->Popup() : nullptr;
+    }
+
+    TMenuItem* TypeMenu(const QString& Caption) const {
+        const TMenuItem* bar = Form->MainMenu1->Items();
+        for (int i = 0; i < bar->Count(); ++i) {
+            if (bar->Items(i)->Caption() == Caption) {
+                return bar->Items(i);
+            }
+        }
+        return nullptr;
+    }
+    TMenuItem* Entry(const QString& Caption) const {
+        const TMenuItem* bar = Form->MainMenu1->Items();
+        for (int i = 0; i < bar->Count(); ++i) {
+            for (int j = 0; j < bar->Items(i)->Count(); ++j) {
+                if (bar->Items(i)->Items(j)->Caption() == Caption) {
+                    return bar->Items(i)->Items(j);
+                }
+            }
+        }
+        return nullptr;
+    }
+    QStringList CheckedEntries() const {
+        QStringList checked;
+        const TMenuItem* bar = Form->MainMenu1->Items();
+        for (int i = 0; i < bar->Count(); ++i) {
+            for (int j = 0; j < bar->Items(i)->Count(); ++j) {
+                if (bar->Items(i)->Items(j)->Checked()) {
+                    checked.append(bar->Items(i)->Items(j)->Caption());
+                }
+            }
+        }
+        return checked;
+    }
+    int VisiblePopups() const {
+        int count = 0;
+        for (int i = 0; i < Screen->FormCount(); ++i) {
+            if (qobject_cast<TPopupForm*>(Screen->Forms(i)) != nullptr &&
+                Screen->Forms(i)->Visible()) {
+                ++count;
+            }
+        }
+        return count;
+    }
+
+    // The mouse moves onto the middle of a circle, as the board's window reports it.
+    void MoveOnto(TBoardHighlight* H) { MoveOnBoard(CentreOf(H->BoundsRect())); }
+    // The mouse moves to a place of the board where no circle is.
+    void MoveOffCircles() { MoveOnBoard(TPoint(300, 20)); }
+    void Click(TBoardHighlight* H) {
+        const TPoint p = CentreOf(H->BoundsRect());
+        MoveOnBoard(p);
+        BackendProbe::Mouse(Board(), WM_LBUTTONDOWN, 0, p);
+        BackendProbe::Mouse(Board(), WM_LBUTTONUP, 0, p);
+        ProcessEvents();
+    }
+    // The mouse leaves the board's window into the group's popup, which lies above it.
+    void MoveIntoPopup(Spot S) {
+        TPopupForm* popup = Popup(S);
+        ASSERT_NE(popup, nullptr);
+        QCursor::setPos(CentreOf(popup->BoundsRect()));
+        BackendProbe::LeaveWindow(Board());
+        ProcessEvents();
+    }
+    // The mouse goes from the group's popup to a place away from it.
+    void MoveOutOfPopup(Spot S) {
+        TPopupForm* popup = Popup(S);
+        ASSERT_NE(popup, nullptr);
+        QCursor::setPos(kAway);
+        BackendProbe::LeaveWindow(popup);
+        ProcessEvents();
+    }
+    // Inside the popup, from its text box onto a button: the text box's leave reaches the popup.
+    void MoveWithinPopup(Spot S) {
+        TPopupForm* popup = Popup(S);
+        ASSERT_NE(popup, nullptr);
+        QCursor::setPos(popup->DoneButton()->ClientToScreen(TPoint(5, 5)));
+        BackendProbe::LeaveWindow(popup->StatusMemo());
+        ProcessEvents();
+    }
+    void Done(Spot S) { PressButton(S, &TPopupForm::DoneButton); }
+    void Previous(Spot S) { PressButton(S, &TPopupForm::PreviousButton); }
+    void Next(Spot S) { PressButton(S, &TPopupForm::NextButton); }
+    // The window's close box.
+    void CloseBox(Spot S) {
+        TPopupForm* popup = Popup(S);
+        ASSERT_NE(popup, nullptr);
+        BackendProbe::Window(popup)->close();
+        ProcessEvents();
+    }
+    void Choose(const QString& EntryCaption) {
+        TMenuItem* entry = Entry(EntryCaption);
+        ASSERT_NE(entry, nullptr) << qPrintable(EntryCaption);
+        BackendProbe::Action(entry)->trigger();
+        ProcessEvents();
+    }
+
+    std::unique_ptr<TMainForm> Form;
+    // Bottom left of the screen: on the main window, below the board.
+    static constexpr QPoint kAway{2, 1020};
+
+private:
+    void MoveOnBoard(const TPoint& P) {
+        QCursor::setPos(Board()->ClientToScreen(P));
+        BackendProbe::Mouse(Board(), WM_MOUSEMOVE, 0, P);
+        ProcessEvents();
+    }
+    void PressButton(Spot S, TButton* (TPopupForm::*Button)() const) {
+        TPopupForm* popup = Popup(S);
+        ASSERT_NE(popup, nullptr);
+        (popup->*Button)()->Click();
+        ProcessEvents();
+    }
+};
+
+// The caption of each group's entry in its type menu.
+QString EntryOf(Spot S) {
+    switch (S) {
+    case Spot::Upstream:
+        return QStringLiteral("&Upstream Connector");
+    case Spot::DCPower:
+        return QStringLiteral("DC &Power");
+    case Spot::UpstreamLEDs:
+        return QStringLiteral("Power/Activity &LEDs");
+    case Spot::Downstream:
+        return QStringLiteral("&Downstream Connectors");
+    case Spot::DownstreamLEDs:
+        return QStringLiteral("Downstream LEDs");
+    }
+    return {};
+}
+
+constexpr Spot kAllSpots[] = {Spot::Upstream, Spot::DCPower, Spot::UpstreamLEDs, Spot::Downstream,
+                              Spot::DownstreamLEDs};
+
+// Checks one group against the state table: lit flags, popup, owner's pin, close-on-leave and
+// the menu entry's check mark.
+void ExpectState(const HubPage& Page, Spot S, State Expected) {
+    const QString entry = EntryOf(S);
+    SCOPED_TRACE(qPrintable(entry + u' ' + QString::fromLatin1(NameOf(Expected))));
+    const bool open = Expected != State::Idle;
+    for (TBoardHighlight* h : Page.Members(S)) {
+        EXPECT_EQ(h->Lit(), open) << qPrintable(h->Name());
+    }
+    int owners = 0;
+    for (TBoardHighlight* h : Page.Members(S)) {
+        owners += h->Popup() != nullptr ? 1 : 0;
+    }
+    EXPECT_LE(owners, 1);
+    TPopupForm* popup = Page.Popup(S);
+    if (open) {
+        ASSERT_NE(popup, nullptr);
+        EXPECT_TRUE(popup->Visible());
+        EXPECT_EQ(Page.Owner(S)->Pinned(), Expected == State::Pinned || Expected == State::Held);
+    } else if (popup != nullptr) {
+        EXPECT_FALSE(popup->Visible());
+    }
+    if (popup != nullptr) {
+        EXPECT_EQ(popup->CloseOnLeave(), Expected == State::Held);
+    }
+    EXPECT_EQ(Page.CheckedEntries().contains(entry),
+              Expected == State::Pinned || Expected == State::Held);
+}
+
+TBoardHighlight* D(HubPage& P, int I) {
+    return P.Members(Spot::Downstream).at(I);
+}
+
+} // namespace
+
+struct SequenceCase {
+    const char* Name;
+    std::function<void(HubPage&)> Events;
+    // Groups not named here end Idle.
+    std::map<Spot, State> Expected;
+};
+
+class HubPageSequence : public ::testing::TestWithParam<SequenceCase> {};
+
+TEST_P(HubPageSequence, EndsInTheStatesOfTheTable) {
+    HubPage page;
+    GetParam().Events(page);
+    int open = 0;
+    for (Spot s : kAllSpots) {
+        const auto it = GetParam().Expected.find(s);
+        const State expected = it != GetParam().Expected.end() ? it->second : State::Idle;
+        open += expected != State::Idle ? 1 : 0;
+        ExpectState(page, s, expected);
+    }
+    EXPECT_EQ(page.VisiblePopups(), open);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HubPageSequence,
+    ::testing::Values(SequenceCase{"EnteringOneMemberLightsTheGroup",
+                                   [](HubPage& p) { p.MoveOnto(D(p, 1)); },
+                                   {{Spot::Downstream, State::Hovering}}},
+                      SequenceCase{"LeavingToTheBoardCloses",
+                                   [](HubPage& p) {
+                                       p.MoveOnto(D(p, 1));
+                                       p.MoveOffCircles();
+                                   },
+                                   {}},
+                      SequenceCase{"ClickPins",
+                                   [](HubPage& p) {
+                                       p.MoveOnto(D(p, 2));
+                                       p.Click(D(p, 2));
+                                   },
+                                   {{Spot::Downstream, State::Pinned}}},
+                      SequenceCase{"PinnedStaysWhenTheMouseLeaves",
+                                   [](HubPage& p) {
+                                       p.MoveOnto(D(p, 2));
+                                       p.Click(D(p, 2));
+                                       p.MoveOffCircles();
+                                   },
+                                   {{Spot::Downstream, State::Pinned}}},
+                      SequenceCase{"PinnedIgnoresEnteringAndLeavingAnotherMember",
+                                   [](HubPage& p) {
+                                       p.MoveOnto(D(p, 2));
+                                       p.Click(D(p, 2));
+                                       p.MoveOffCircles();
+                                       p.MoveOnto(D(p, 0));
+                                       p.MoveOffCircles();
+                                   },
+                                   {{Spot::Downstream, State::Pinned}}},
+                      SequenceCase{"LeavingIntoThePopupHolds",
+                                   [](HubPage& p) {
+                                       p.MoveOnto(D(p, 3));
+                                       p.MoveIntoPopup(Spot::Downstream);
+                                   },
+                                   {{Spot::Downstream, State::Held}}},
+                      SequenceCase{"HeldSurvivesMovesInsideThePopup",
+                                   [](HubPage& p) {
+                                       p.MoveOnto(D(p, 3));
+                                       p.MoveIntoPopup(Spot::Downstream);
+                                       p.MoveWithinPopup(Spot::Downstream);
+                                   },
+                                   {{Spot::Downstream, State::Held}}},
+                      SequenceCase{"HeldClosesWhenTheMouseLeavesThePopup",
+                                   [](HubPage& p) {
+                                       p.MoveOnto(D(p, 3));
+                                       p.MoveIntoPopup(Spot::Downstream);
+                                       p.MoveOutOfPopup(Spot::Downstream);
+                                   },
+                                   {}},
+                      SequenceCase{"DoneCloses",
+                                   [](HubPage& p) {
+                                       p.MoveOnto(D(p, 1));
+                                       p.Click(D(p, 1));
+                                       p.Done(Spot::Downstream);
+                                   },
+                                   {}},
+                      SequenceCase{"CloseBoxClosesAHeldPopup",
+                                   [](HubPage& p) {
+                                       p.MoveOnto(D(p, 1));
+                                       p.MoveIntoPopup(Spot::Downstream);
+                                       p.CloseBox(Spot::Downstream);
+                                   },
+                                   {}},
+                      SequenceCase{"CloseBoxClosesAHoveringPopup",
+                                   [](HubPage& p) {
+                                       p.MoveOnto(D(p, 1));
+                                       p.CloseBox(Spot::Downstream);
+                                   },
+                                   {}},
+                      SequenceCase{"MovingStraightOntoAnotherMemberReopensUnpinned",
+                                   [](HubPage& p) {
+                                       p.MoveOnto(D(p, 1));
+                                       p.Click(D(p, 1));
+                                       p.Done(Spot::Downstream);
+                                       p.MoveOnto(D(p, 0));
+                                       p.MoveOnto(D(p, 1));
+                                   },
+                                   {{Spot::Downstream, State::Hovering}}},
+                      SequenceCase{"LeavingAMemberWithoutThePopupClosesIt",
+                                   [](HubPage& p) {
+                                       p.MoveOnto(D(p, 1));
+                                       p.MoveOnto(D(p, 2));
+                                       p.MoveOffCircles();
+                                   },
+                                   {}},
+                      SequenceCase{"LeavingAMemberWithoutThePopupIntoItHolds",
+                                   [](HubPage& p) {
+                                       p.MoveOnto(D(p, 1));
+                                       p.MoveOnto(D(p, 2));
+                                       p.MoveIntoPopup(Spot::Downstream);
+                                   },
+                                   {{Spot::Downstream, State::Held}}},
+                      SequenceCase{"ClickOnAMemberWithoutThePopupPins",
+                                   [](HubPage& p) {
+                                       p.MoveOnto(D(p, 1));
+                                       p.MoveOnto(D(p, 2));
+                                       p.Click(D(p, 2));
+                                       p.MoveOffCircles();
+                                   },
+                                   {{Spot::Downstream, State::Pinned}}},
+                      SequenceCase{"MenuEntryOpensAnIdleGroupPinned",
+                                   [](HubPage& p) { p.Choose("&Downstream Connectors"); },
+                                   {{Spot::Downstream, State::Pinned}}},
+                      SequenceCase{"MenuEntryPinsAHoveringGroup",
+                                   [](HubPage& p) {
+                                       p.MoveOnto(D(p, 2));
+                                       p.Choose("&Downstream Connectors");
+                                   },
+                                   {{Spot::Downstream, State::Pinned}}},
+                      SequenceCase{"CheckedMenuEntryCloses",
+                                   [](HubPage& p) {
+                                       p.Choose("&Downstream Connectors");
+                                       p.Choose("&Downstream Connectors");
+                                   },
+                                   {}},
+                      SequenceCase{"CheckedMenuEntryClosesAHeldPopup",
+                                   [](HubPage& p) {
+                                       p.MoveOnto(D(p, 3));
+                                       p.MoveIntoPopup(Spot::Downstream);
+                                       p.Choose("&Downstream Connectors");
+                                   },
+                                   {}},
+                      SequenceCase{"NextClosesAndOpensTheFollowingEntry",
+                                   [](HubPage& p) {
+                                       p.MoveOnto(D(p, 1));
+                                       p.Click(D(p, 1));
+                                       p.Next(Spot::Downstream);
+                                   },
+                                   {{Spot::DownstreamLEDs, State::Pinned}}},
+                      SequenceCase{"PreviousClosesAndOpensTheEntryBefore",
+                                   [](HubPage& p) {
+                                       p.MoveOnto(D(p, 1));
+                                       p.Click(D(p, 1));
+                                       p.Previous(Spot::Downstream);
+                                   },
+                                   {{Spot::UpstreamLEDs, State::Pinned}}},
+                      SequenceCase{
+                          "TwoGroupsOpenAtOnce",
+                          [](HubPage& p) {
+                              p.MoveOnto(D(p, 1));
+                              p.Click(D(p, 1));
+                              p.MoveOnto(p.Form->DCInHighlight);
+                          },
+                          {{Spot::Downstream, State::Pinned}, {Spot::DCPower, State::Hovering}}},
+                      SequenceCase{"SingleMemberGroupClickPins",
+                                   [](HubPage& p) {
+                                       p.MoveOnto(p.Form->DCInHighlight);
+                                       p.Click(p.Form->DCInHighlight);
+                                   },
+                                   {{Spot::DCPower, State::Pinned}}},
+                      SequenceCase{"SingleEntryMenuNextReopensTheSamePopupPinned",
+                                   [](HubPage& p) {
+                                       p.MoveOnto(p.Form->DCInHighlight);
+                                       p.MoveIntoPopup(Spot::DCPower);
+                                       p.Next(Spot::DCPower);
+                                   },
+                                   {{Spot::DCPower, State::Pinned}}},
+                      SequenceCase{"SingleEntryMenuPreviousReopensTheSamePopupPinned",
+                                   [](HubPage& p) {
+                                       p.MoveOnto(p.Form->DCInHighlight);
+                                       p.Previous(Spot::DCPower);
+                                   },
+                                   {{Spot::DCPower, State::Pinned}}}),
+    [](const ::testing::TestParamInfo<SequenceCase>& info) { return info.param.Name; });
+
+namespace {
+
+QStringList Captions(const TMenuItem* Parent) {
+    QStringList captions;
+    for (int i = 0; i < Parent->Count(); ++i) {
+        captions.append(Parent->Items(i)->Caption());
+    }
+    return captions;
+}
+
+QStringList Names(const TMenuItem* Parent) {
+    QStringList names;
+    for (int i = 0; i < Parent->Count(); ++i) {
+        names.append(Parent->Items(i)->Name());
+    }
+    return names;
+}
+
+} // namespace
+
+TEST(HubPage, FirstPaintMakesTheTypeMenus) {
+    HubPage page;
+    for (TBoardHighlight* h : page.Members(Spot::Downstream)) {
+        EXPECT_TRUE(h->Prepared()) << qPrintable(h->Name());
+        EXPECT_EQ(h->Menu(), page.Form->MainMenu1);
+    }
+    const TMenuItem* bar = page.Form->MainMenu1->Items();
+    EXPECT_EQ(Captions(bar), QStringList({"&File", "&Settings", "&Options", "&Help"}));
+    EXPECT_EQ(Names(bar), QStringList({"File1", "Settings1", "Options1", "Help1"}));
+    EXPECT_EQ(Captions(page.TypeMenu("&Settings")), QStringList({"DC &Power"}));
+    EXPECT_EQ(Names(page.TypeMenu("&Settings")), QStringList({"DCPower1"}));
+    EXPECT_EQ(Captions(page.TypeMenu("&Options")),
+              QStringList({"&Upstream Connector", "Power/Activity &LEDs", "&Downstream Connectors",
+                           "Downstream LEDs"}));
+    EXPECT_EQ(Names(page.TypeMenu("&Options")),
+              QStringList({"UpstreamConnector1", "PowerActivityLEDs1", "DownstreamConnectors1",
+                           "DownstreamLEDs1"}));
+    EXPECT_TRUE(page.CheckedEntries().isEmpty());
+    // The menus belong to the main window, which finds them by name.
+    EXPECT_EQ(page.Form->FindComponent("Options1"), page.TypeMenu("&Options"));
+    EXPECT_EQ(page.Form->FindComponent("DownstreamLEDs1"), page.Entry("Downstream LEDs"));
+}
+
+TEST(HubPage, ASecondPaintAddsNothing) {
+    HubPage page;
+    BackendProbe::Widget(page.Board())->repaint();
+    EXPECT_EQ(page.TypeMenu("&Options")->Count(), 4);
+    EXPECT_EQ(page.TypeMenu("&Settings")->Count(), 1);
+    EXPECT_EQ(page.Form->MainMenu1->Items()->Count(), 4);
+}
+
+TEST(HubPage, ShowFirstOpensTheDCPowerPopupPinned) {
+    HubPage page;
+    page.Board()->Perform(WM_SHOWFIRST, 0, 0);
+    ProcessEvents();
+    for (Spot s : kAllSpots) {
+        ExpectState(page, s, s == Spot::DCPower ? State::Pinned : State::Idle);
+    }
+    EXPECT_EQ(page.CheckedEntries(), QStringList({"DC &Power"}));
+    EXPECT_EQ(page.Popup(Spot::DCPower)->Caption(), "DC Power");
+    EXPECT_EQ(page.Owner(Spot::DCPower), page.Form->DCInHighlight);
+}
+
+// Where each group's popup opens: where the layout had its panel, moved as far as the board
+// has moved from its layout place (150, 98) by centring itself.
+struct PlacementCase {
+    const char* Name;
+    Spot Group;
+    int PanelLeft, PanelTop;       // in the layout
+    int ClientWidth, ClientHeight; // the panel's width; its height + 58 + 51
+};
+
+class HubPagePlacement : public ::testing::TestWithParam<PlacementCase> {};
+
+TEST_P(HubPagePlacement, PopupTakesThePanelsPlaceMovedWithTheBoard) {
+    const PlacementCase& c = GetParam();
+    HubPage page;
+    page.Choose(EntryOf(c.Group));
+    TPopupForm* popup = page.Popup(c.Group);
+    ASSERT_NE(popup, nullptr);
+    const TBoardImage* board = page.Board();
+    ASSERT_EQ(board->LayoutLeft(), 150);
+    ASSERT_EQ(board->LayoutTop(), 98);
+    EXPECT_EQ(popup->Left(), board->Left() - (150 - c.PanelLeft));
+    EXPECT_EQ(popup->Top(), board->Top() - (98 - c.PanelTop));
+    // Narrow panels give way to the least outer width of 194.
+    if (c.ClientWidth >= 194) {
+        EXPECT_EQ(popup->ClientWidth(), c.ClientWidth);
+    } else {
+        EXPECT_EQ(popup->Width(), 194);
+    }
+    EXPECT_EQ(popup->ClientHeight(), c.ClientHeight);
+    EXPECT_EQ(popup->StatusMemo()->Top(), c.ClientHeight - 50 - 58);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HubPagePlacement,
+    ::testing::Values(PlacementCase{"Upstream", Spot::Upstream, -120, 304, 242, 118},
+                      PlacementCase{"UpstreamLEDs", Spot::UpstreamLEDs, -56, 136, 177, 118},
+                      PlacementCase{"DCPower", Spot::DCPower, -48, 464, 176, 285},
+                      PlacementCase{"Downstream", Spot::Downstream, 760, 368, 177, 118},
+                      PlacementCase{"DownstreamLEDs", Spot::DownstreamLEDs, 760, 144, 177, 118}),
+    [](const ::testing::TestParamInfo<PlacementCase>& info) { return info.param.Name; });
+
+// Previous and Next walk the "&Options" menu in its order and wrap around at both ends.
+TEST(HubPage, PreviousAndNextWalkTheOptionsMenuRound) {
+    const QStringList order = {"&Upstream Connector", "Power/Activity &LEDs",
+                               "&Downstream Connectors", "Downstream LEDs"};
+    const Spot spots[] = {Spot::Upstream, Spot::UpstreamLEDs, Spot::Downstream,
+                          Spot::DownstreamLEDs};
+    for (const bool next : {true, false}) {
+        SCOPED_TRACE(next ? "Next" : "Previous");
+        HubPage page;
+        page.Choose(order[0]);
+        QStringList visited = page.CheckedEntries();
+        int at = 0;
+        for (int step = 0; step < 4; ++step) {
+            if (next) {
+                page.Next(spots[at]);
+            } else {
+                page.Previous(spots[at]);
+            }
+            at = (at + (next ? 1 : 3)) % 4;
+            visited += page.CheckedEntries();
+            for (Spot s : kAllSpots) {
+                ExpectState(page, s, s == spots[at] ? State::Pinned : State::Idle);
+            }
+        }
+        EXPECT_EQ(visited, next ? QStringList({order[0], order[1], order[2], order[3], order[0]})
+                                : QStringList({order[0], order[3], order[2], order[1], order[0]}));
+    }
+}
