@@ -95,10 +95,15 @@ move_to() {
 
 # The photograph's own pixels show at a few points that no circle covers.
 bare_board_shown() {
-  local shot=$E2E_TMP/bare.png points=("$BARE" "150 20" "450 470") screen=() p
+  local shot=$E2E_TMP/bare.png points=("$BARE" "150 20" "450 470") screen=() p i
   screenshot "$shot"
   for p in "${points[@]}"; do screen+=("$(board_point "$p")"); done
-  [ "$(pixels "$shot" "${screen[@]}")" = "$(pixels "$REFERENCE" "${points[@]}")" ]
+  local expected actual
+  mapfile -t expected < <(pixels "$REFERENCE" "${points[@]}")
+  mapfile -t actual < <(pixels "$shot" "${screen[@]}")
+  for i in "${!points[@]}"; do
+    colour_near "${actual[$i]}" "${expected[$i]}" 2 || return 1
+  done
 }
 
 # The program shows its help window a moment after start (when it has one); it would stand

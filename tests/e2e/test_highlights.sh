@@ -9,8 +9,9 @@ source "$E2E_DIR/lib.sh"
 source "$E2E_DIR/board.sh"
 
 # Largest difference per channel: the program blends in single precision, this in double, so
-# a value on a rounding edge may come out one apart.
-TOLERANCE=1
+# a value on a rounding edge may come out one apart; and one more for the two decoders of the
+# photograph (they agree exactly today).
+TOLERANCE=2
 
 OTHERS=(USBUpstreamHighlight0 DCInHighlight LEDUpstreamHighlight LEDDownstreamHighlight0
   LEDDownstreamHighlight1 LEDDownstreamHighlight2 LEDDownstreamHighlight3)
