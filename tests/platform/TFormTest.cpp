@@ -177,6 +177,7 @@ TEST(TForm, CheckMarkChangesOnlyWhenTheProgramSetsIt) {
     TForm form(nullptr);
     auto* menu = new TMainMenu(&form);
     auto* item = AddItem(menu->Items(), &form, QStringLiteral("&Pinned"));
+    auto* neverChecked = AddItem(menu->Items(), &form, QStringLiteral("&Other"));
     form.SetMenu(menu);
     item->SetChecked(true);
     BackendProbe::Action(item)->trigger();
@@ -185,6 +186,9 @@ TEST(TForm, CheckMarkChangesOnlyWhenTheProgramSetsIt) {
     BackendProbe::Action(item)->trigger();
     EXPECT_FALSE(BackendProbe::Action(item)->isChecked());
     EXPECT_FALSE(item->Checked());
+    // Unchecked again, it is drawn as an item that was never checked: no empty check box.
+    EXPECT_EQ(BackendProbe::Action(item)->isCheckable(),
+              BackendProbe::Action(neverChecked)->isCheckable());
 }
 
 TEST(TForm, TopLevelItemsAreFoundByExactCaption) {

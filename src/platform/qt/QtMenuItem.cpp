@@ -34,8 +34,15 @@ void QtMenuItem::SetCaption(const QString& Caption) {
 
 void QtMenuItem::SetChecked(bool Checked) {
     FChecked = Checked;
-    FAction->setCheckable(Checked || FAction->isCheckable());
-    FAction->setChecked(Checked);
+    // Only a checked item is checkable: an unchecked one shows no mark, not an empty box, the
+    // same before and after it was checked once.
+    if (Checked) {
+        FAction->setCheckable(true);
+        FAction->setChecked(true);
+    } else {
+        FAction->setChecked(false);
+        FAction->setCheckable(false);
+    }
 }
 
 void QtMenuItem::SetEnabled(bool Enabled) {
