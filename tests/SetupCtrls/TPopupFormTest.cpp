@@ -9,7 +9,9 @@
 #include "TStatusPanels.h"
 #include "TestSupport.h"
 
+#include <QAccessible>
 #include <QCursor>
+#include <QScopeGuard>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
@@ -421,4 +423,29 @@ TEST_F(PopupFormTest, AnyWindowWithTheCaptionAndTagIsTakenForThePopup) {
     Circle->Perform(CM_MOUSEENTER, 0, 0);
     EXPECT_EQ(Circle->Popup(), nullptr);
     EXPECT_TRUE(Circle->Lit());
+}
+
+// A screen reader meets the popup's controls in the order a sighted user reads them: the
+// panel at the top, then the buttons from left to right, then the text box.
+TEST_F(PopupFormTest, AssistiveTechnologyReadsTheControlsInTheirOrder) {
+    QAccessible::setActive(true);
+    const auto inactive = qScopeGuard([] { QAccessible::setActive(false); });
+    PaintBoard();
+    TPopupForm* popup = Enter(Circle);
+    ASSERT_NE(popup, nullptr);
+    QAccessibleInterface* window = BackendProbe::Accessible(popup);
+    ASSERT_NE(window, nullptr);
+    QStringList seen;
+    for (int i = 0; i < window->childCount(); ++i) {
+        QAccessibleInterface* child = window->child(i);
+        ASSERT_NE(child, nullptr) << i;
+        if (child->role() == QAccessible::Button) {
+            seen.append(child->text(QAccessible::Name));
+        } else if (child->role() == QAccessible::EditableText) {
+            seen.append(QStringLiteral("text box"));
+        } else if (child->role() == QAccessible::Pane) {
+            seen.append(QStringLiteral("panel"));
+        }
+    }
+    EXPECT_EQ(seen.join(u'|').toStdString(), "panel|Previous|Next|Done|text box");
 }
