@@ -54,7 +54,8 @@ void THelpForm::CreateControls(const QByteArray& HelpText) {
     StartButton = new TButton(this);
     StartButton->SetName(QStringLiteral("StartButton"));
     StartButton->SetParent(this);
-    StartButton->SetBounds(StartButton->Left(), kButtonTop, kButtonWidth, kButtonHeight);
+    // Centred once the window's width is known.
+    StartButton->SetBounds(0, kButtonTop, kButtonWidth, kButtonHeight);
     StartButton->SetDefault(true);
     StartButton->SetCancel(true);
     StartButton->SetCaption(QStringLiteral("Start"));

@@ -14,8 +14,9 @@ class TPCIForm : public TForm {
     Q_OBJECT
 
 public:
-    // A driver that reports more cards than this has lost its mind; the list asks the page
-    // for no more lines than this, so that the program never hangs on it.
+    // No machine holds this many of the maker's cards; a driver that reports more is broken,
+    // and the list asks the page for no more lines than this so that the program never hangs
+    // on such a count.
     static constexpr std::int32_t kMaxListedCards = 256;
 
     explicit TPCIForm(TComponent* AOwner);
