@@ -12,4 +12,5 @@ void RegisterSetupCtrls() {
     ClassRegistry::RegisterClasses<TBoardImage, TBoardHighlight, TRadioPanel, TThreeJumper,
                                    TSetupSupporter>();
     LayoutReader::RegisterEventType<TPCIEvent>();
+    LayoutReader::RegisterEventType<TCalibEvent>();
 }

@@ -27,9 +27,10 @@ public:
 
     static constexpr int kMaxDepth = 32;
 
-    // Makes event properties of type TEvent, a std::function<R(TObject* Sender, A...)> with
-    // value parameters, storable: a layout names a Q_INVOKABLE method of the root form that
-    // takes the same parameters and returns the same type. TNotifyEvent needs no registration.
+    // Makes event properties of type TEvent, a std::function<R(TObject* Sender, A...)>,
+    // storable: a layout names a Q_INVOKABLE method of the root form that takes the same
+    // parameters (values, or references through which the method answers) and returns the
+    // same type. TNotifyEvent needs no registration.
     template <class TEvent> static void RegisterEventType();
     // Makes the event from a method of the root, or an empty value when the method's
     // parameters or result do not fit.
@@ -85,6 +86,18 @@ template <class T> QGenericArgument Argument(T& Value) {
     return QGenericArgument(QMetaType::fromType<T>().name(), &Value);
 }
 
+// Whether a method's parameter has the type A; a reference parameter has no meta type of its
+// own, only its type's name with "&".
+template <class A> bool ParameterIs(const QMetaMethod& Method, int Index) {
+    if constexpr (std::is_lvalue_reference_v<A>) {
+        using Referenced = std::remove_reference_t<A>;
+        return Method.parameterTypeName(Index) ==
+               QByteArray(QMetaType::fromType<Referenced>().name()) + '&';
+    } else {
+        return Method.parameterMetaType(Index) == QMetaType::fromType<A>();
+    }
+}
+
 template <class TEvent> struct Binder;
 
 template <class R, class... A> struct Binder<std::function<R(TObject*, A...)>> {
@@ -93,13 +106,8 @@ template <class R, class... A> struct Binder<std::function<R(TObject*, A...)>> {
             Method.returnMetaType() != QMetaType::fromType<R>()) {
             return false;
         }
-        const QMetaType types[] = {QMetaType::fromType<TObject*>(), QMetaType::fromType<A>()...};
-        for (int i = 0; i < Method.parameterCount(); ++i) {
-            if (Method.parameterMetaType(i) != types[i]) {
-                return false;
-            }
-        }
-        return true;
+        int index = 0;
+        return ParameterIs<TObject*>(Method, index++) && (ParameterIs<A>(Method, index++) && ...);
     }
 
     // The event calls the method as long as the root lives, and does nothing after.

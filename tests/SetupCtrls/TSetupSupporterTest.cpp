@@ -129,6 +129,29 @@ TEST(TSetupSupporter, ALayoutBindsOnGetCardStringToTheNamedMethodOfThePage) {
     EXPECT_THAT(page.Asked, ElementsAre(2, 7));
 }
 
+TEST(TSetupSupporter, ALayoutBindsTheCalibrationEventsThoughNothingCallsThem) {
+    TCardPageForm page(QStringLiteral(R"(object CardPage: TCardPageForm
+  object SetSup: TSetupSupporter
+    OnBeginCalib = ExitClick
+    OnGetCalibString = CalibString
+    OnStopButtonClick = ExitClick
+    OnStartButtonClick = ExitClick
+  end
+end
+)"));
+    const TSetupSupporter& sup = *page.SetSup;
+    EXPECT_TRUE(sup.OnBeginCalib);
+    EXPECT_TRUE(sup.OnStopButtonClick);
+    EXPECT_TRUE(sup.OnStartButtonClick);
+    ASSERT_TRUE(sup.OnGetCalibString);
+    // The flag goes in and out through the reference.
+    bool itsAllBad = true;
+    EXPECT_EQ(sup.OnGetCalibString(page.SetSup, 3, itsAllBad), "channel 3");
+    EXPECT_FALSE(itsAllBad);
+    EXPECT_EQ(sup.OnGetCalibString(page.SetSup, 7, itsAllBad), "channel 7");
+    EXPECT_TRUE(itsAllBad);
+}
+
 TEST(TSetupSupporter, ALayoutRefusesAHandlerThatCannotWordACardAndAChannelCountBeyondAByte) {
     struct Case {
         const char* Name;
@@ -140,6 +163,8 @@ TEST(TSetupSupporter, ALayoutRefusesAHandlerThatCannotWordACardAndAChannelCountB
          "CardPage.SetSup.OnGetCardString: CardPage has no handler ExitClick that takes and "
          "returns what this event does (line 3)"},
         {"TextParameter", "OnGetCardString = CardByName", "has no handler CardByName"},
+        {"CalibrationForCard", "OnGetCardString = CalibString", "has no handler CalibString"},
+        {"CardForCalibration", "OnGetCalibString = CardString", "has no handler CardString"},
         {"NoSuchMethod", "OnGetCardString = Nowhere", "has no handler Nowhere"},
         {"NotAName", "OnGetCardString = 'CardString'", "expected a handler name"},
         {"Channels256", "Channels = 256", "expected an integer from 0 to 255"},

@@ -40,6 +40,11 @@ public:
         Asked.push_back(CardIndex);
         return CardIndex >= 0 && CardIndex < CardTexts.size() ? CardTexts[CardIndex] : QString();
     }
+    // Words a calibration channel, and marks the calibration as failed from channel 5 on.
+    Q_INVOKABLE QString CalibString(TObject* /*Sender*/, quint8 Channel, bool& ItsAllBad) {
+        ItsAllBad = Channel >= 5;
+        return QStringLiteral("channel %1").arg(Channel);
+    }
     // A notification, which cannot word a card.
     Q_INVOKABLE void ExitClick(TObject* /*Sender*/) {}
     // Takes the card index as text, which no event of the kit passes.
