@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the program in build/ and runs it. With a DISPLAY it opens
-# there; without one it runs on a virtual display, saves a screenshot of the main window to
-# out/screenshot.png, closes the program and exits with the program's exit code.
+# there; without one it runs on a virtual display, saves a screenshot of the main window with
+# the help window that opens by itself to out/screenshot.png, closes the program and exits
+# with the program's exit code.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
@@ -32,6 +33,9 @@ run_on_virtual_display() {
     echo "warning: the window is not maximised" >&2
   wait_for photo_painted "$window" ||
     echo "warning: nothing was painted where the board photograph belongs" >&2
+  # The help window opens by itself shortly after start and takes the focus; the screenshot
+  # shows the start as a person sees it.
+  wait_help_window >/dev/null
   mkdir -p "$(dirname "$SCREENSHOT")"
   screenshot "$SCREENSHOT"
   echo "Screenshot of the main window: $SCREENSHOT"

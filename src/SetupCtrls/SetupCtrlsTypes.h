@@ -3,6 +3,8 @@
 
 #include "Types.h"
 
+#include <QString>
+
 // Makes a board image open its First highlight's popup.
 inline constexpr unsigned WM_SHOWFIRST = WM_USER + 162;
 
@@ -35,3 +37,13 @@ using enum Kit::THighlightType;
 
 // Called with the radio panel as Sender.
 using TRadioPanelChangeEvent = TNotifyEvent;
+
+// Supplies the text line of one installed card; CardIndex counts from 0. Called with the setup
+// supporter as Sender.
+using TPCIEvent = std::function<QString(TObject* Sender, std::int32_t CardIndex)>;
+Q_DECLARE_METATYPE(TPCIEvent)
+
+// Supplies the text of one calibration channel (from 0) and may mark the whole calibration as
+// failed through ItsAllBad.
+using TCalibEvent = std::function<QString(TObject* Sender, quint8 Channel, bool& ItsAllBad)>;
+Q_DECLARE_METATYPE(TCalibEvent)

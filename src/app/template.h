@@ -1,6 +1,7 @@
 #pragma once
-// The main window: the board photograph with its highlight circles, their content panels and
-// the menu. Everything on it comes from its stored layout, compiled into the program.
+// The main window: the board photograph with its highlight circles, their content panels, the
+// menu and the setup supporter. Everything on it comes from its stored layout, compiled into
+// the program.
 
 #include "TBoardHighlight.h"
 #include "TBoardImage.h"
@@ -8,6 +9,7 @@
 #include "TMainMenu.h"
 #include "TMenuItem.h"
 #include "TRadioPanel.h"
+#include "TSetupSupporter.h"
 
 class TMainForm : public TForm {
     Q_OBJECT
@@ -18,6 +20,7 @@ class TMainForm : public TForm {
     Q_PROPERTY(TMenuItem* Exit2 MEMBER Exit2)
     Q_PROPERTY(TMenuItem* TechnicalSupport1 MEMBER TechnicalSupport1)
     Q_PROPERTY(TBoardImage* BoardImage1 MEMBER BoardImage1)
+    Q_PROPERTY(TSetupSupporter* SetSup MEMBER SetSup)
     Q_PROPERTY(TBoardHighlight* USBUpstreamHighlight0 MEMBER USBUpstreamHighlight0)
     Q_PROPERTY(TRadioPanel* USBUpstreamPanel MEMBER USBUpstreamPanel)
     Q_PROPERTY(TBoardHighlight* LEDUpstreamHighlight MEMBER LEDUpstreamHighlight)
@@ -48,6 +51,7 @@ public:
     TMenuItem* Exit2 = nullptr;
     TMenuItem* TechnicalSupport1 = nullptr;
     TBoardImage* BoardImage1 = nullptr;
+    TSetupSupporter* SetSup = nullptr;
     TBoardHighlight* USBUpstreamHighlight0 = nullptr;
     TRadioPanel* USBUpstreamPanel = nullptr;
     TBoardHighlight* LEDUpstreamHighlight = nullptr;

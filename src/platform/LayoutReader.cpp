@@ -10,6 +10,7 @@
 #include <QMetaMethod>
 #include <QPointer>
 #include <QScopedValueRollback>
+#include <map>
 
 using Kind = LayoutLexer::TokenKind;
 
@@ -396,6 +397,12 @@ QVariant LayoutReader::ConvertValue(TComponent* Component, QObject* Target,
         }
         return HandlerFor(token.Text, Path, token.Line);
     }
+    if (const TEventBinder* binder = EventBinder(type)) {
+        if (token.Kind != Kind::Identifier) {
+            wrongType("a handler name");
+        }
+        return BoundHandler(*binder, token.Text, Path, token.Line);
+    }
     if (type.flags().testFlag(QMetaType::PointerToQObject)) {
         if (token.Kind != Kind::Identifier) {
             wrongType("a component name");
@@ -424,6 +431,12 @@ QVariant LayoutReader::ConvertValue(TComponent* Component, QObject* Target,
             Fail(Path, QStringLiteral("unknown identifier %1").arg(token.Text), token.Line);
         }
         wrongType("an integer");
+        break;
+    case QMetaType::UChar:
+        if (token.Kind == Kind::Integer && token.Integer >= 0 && token.Integer <= 255) {
+            return QVariant::fromValue(static_cast<quint8>(token.Integer));
+        }
+        wrongType("an integer from 0 to 255");
         break;
     case QMetaType::Double:
         if (token.Kind == Kind::Float) {
@@ -493,6 +506,41 @@ QVariant LayoutReader::HandlerFor(const QString& Method, const QString& Path, in
         }));
     }
     Fail(Path, QStringLiteral("%1 has no handler %2").arg(FRoot->Name(), Method), Line);
+}
+
+namespace {
+std::map<int, LayoutReader::TEventBinder>& EventBinders() {
+    static std::map<int, LayoutReader::TEventBinder> binders;
+    return binders;
+}
+} // namespace
+
+void LayoutReader::RegisterEventBinder(QMetaType Type, TEventBinder Binder) {
+    EventBinders()[Type.id()] = std::move(Binder);
+}
+
+const LayoutReader::TEventBinder* LayoutReader::EventBinder(QMetaType Type) {
+    const auto it = EventBinders().find(Type.id());
+    return it == EventBinders().end() ? nullptr : &it->second;
+}
+
+QVariant LayoutReader::BoundHandler(const TEventBinder& Binder, const QString& Method,
+                                    const QString& Path, int Line) const {
+    const QMetaObject* meta = FRoot->metaObject();
+    const QByteArray name = Method.toLatin1();
+    for (int i = 0; i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        if (method.name() != name) {
+            continue;
+        }
+        if (QVariant handler = Binder(FRoot, method); handler.isValid()) {
+            return handler;
+        }
+    }
+    Fail(Path,
+         QStringLiteral("%1 has no handler %2 that takes and returns what this event does")
+             .arg(FRoot->Name(), Method),
+         Line);
 }
 
 void LayoutReader::ResolveFixups() {

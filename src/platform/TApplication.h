@@ -32,6 +32,9 @@ public:
         }
     }
     TForm* MainForm() const { return FMainForm; }
+    // Test seam: makes Form the main form (nullptr: none) without creating it here. The caller
+    // clears it again before the form goes.
+    void SetMainFormForTesting(TForm* Form) { FMainForm = Form; }
     // Shows the main form and runs the message loop until it closes; returns the exit code.
     int Run();
     void Terminate();

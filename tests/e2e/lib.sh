@@ -261,3 +261,44 @@ colour_near() {
     [ "$d" -le "$tol" ] || return 1
   done
 }
+
+# The program's help window opens by itself shortly after start, above the main window and
+# with the focus.
+HELP_TITLE="Instructions for Settings utility"
+
+window_gone() { ! visible_window_named "$1" >/dev/null; }
+
+# Waits until the help window is shown and has taken the focus, which the window manager gives
+# it a moment after it appears; prints its id. A test that then focuses another window keeps
+# that focus.
+wait_help_window() {
+  local help
+  help=$(wait_window "$HELP_TITLE")
+  wait_for is_active_window "$help" || fail "the help window did not take the focus"
+  echo "$help"
+}
+
+# Waits for the help window and closes it with the window manager's close command, so that a
+# test of something else has the main window to itself.
+close_help_window() {
+  local help
+  help=$(wait_help_window)
+  xdotool key alt+F4
+  wait_for window_gone "$HELP_TITLE" || fail "Alt+F4 did not close the help window"
+}
+
+# Number of dark pixels (grey level below a quarter: black and near-black, not the colours of
+# selected menu entries) in a $3 x $4 rectangle at ($1, $2) of image $5.
+dark_pixels() {
+  /usr/bin/convert "$5" -crop "$3x$4+$1+$2" +repage -colorspace Gray -threshold 25% -negate \
+    -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+
+# The text that the focused text box holds, selected whole and copied to the clipboard.
+copied_text() {
+  printf 'nothing copied' | xclip -i -selection clipboard
+  xdotool key ctrl+a ctrl+c
+  clipboard_taken() { [ "$(xclip -o -selection clipboard 2>/dev/null)" != 'nothing copied' ]; }
+  wait_for clipboard_taken || fail "Ctrl+A, Ctrl+C copied nothing"
+  xclip -o -selection clipboard
+}

@@ -8,6 +8,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_start_display
 e2e_start_app "$SETTINGS_EXE"
 WIN=$(wait_window Setup)
+# The help window opens by itself with the focus; the menu belongs to the main window.
+wait_help_window >/dev/null
 focus_window "$WIN"
 xdotool key alt+f
 wait_for visible_popup_of_class Settings || fail "Alt+F opened no menu"

@@ -148,6 +148,8 @@ e2e_start_display
 e2e_start_app "$SETTINGS_EXE"
 WIN=$(wait_window Setup)
 pass "window \"Setup\" is shown"
+# The help window opens by itself in the middle, over the photograph.
+close_help_window
 check_maximised
 check_photograph
 check_menus

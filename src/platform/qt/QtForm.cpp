@@ -6,6 +6,7 @@
 
 #include <QMenuBar>
 #include <QWidget>
+#include <QWindow>
 
 QtForm::QtForm(TForm* Form)
     : QtWinControl(Form), FForm(Form),
@@ -24,9 +25,16 @@ void QtForm::SetFrame(const TRect& Outer, int ClientWidth, int ClientHeight) {
     }
     const auto syncing = Syncing();
     // Qt places a top-level window by its frame and sizes it by its inside. A window that the
-    // window manager places is not moved before its first show.
-    if (!FPlacedByWindowManager || FWindow->isVisible()) {
+    // window manager places is not moved before its first show; shown again, it comes back
+    // where it was, not where the window manager would place a new window.
+    if (!FPlacedByWindowManager || FWindow->isVisible() || FShownBefore) {
         FWindow->move(Outer.Left, Outer.Top);
+    }
+    // Qt asks for no place when a hidden window's place has not changed since it was last
+    // shown, and the window manager would then place it as a new window.
+    if (FPlacedByWindowManager && FShownBefore && !FWindow->isVisible() &&
+        FWindow->windowHandle() != nullptr) {
+        FWindow->windowHandle()->setFramePosition(QPoint(Outer.Left, Outer.Top));
     }
     FWindow->resize(std::max(1, ClientWidth),
                     std::max(1, ClientHeight + (MenuBarShown() ? TForm::kMenuBarHeight : 0)));
@@ -44,6 +52,7 @@ bool QtForm::IsShowing() const {
 }
 
 void QtForm::ShowWindow(TWindowState State) {
+    FShownBefore = true;
     switch (State) {
     case wsMaximized:
         FWindow->showMaximized();

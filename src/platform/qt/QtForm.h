@@ -43,4 +43,5 @@ private:
     std::unique_ptr<QtFormWindow> FWindow;
     bool FSyncing = false;
     bool FPlacedByWindowManager = false;
+    bool FShownBefore = false;
 };

@@ -1,0 +1,95 @@
+#include "THelpForm.h"
+
+#include "FitToControls.h"
+#include "SetupCtrlsTypes.h"
+#include "TApplication.h"
+#include "TBoardImage.h"
+#include "TScreen.h"
+
+namespace {
+constexpr int kTextWidth = 305;
+constexpr TColor kTextBackground = 0xDDDDDD; // RGB (221, 221, 221)
+constexpr int kButtonWidth = 173;
+constexpr int kButtonHeight = 25;
+constexpr int kButtonTop = 105;
+// Room below the Start button.
+constexpr int kBottomMargin = 8;
+// The screen on which the window keeps its built size; larger ones enlarge it in proportion.
+constexpr double kBaseScreenWidth = 800.0;
+constexpr double kBaseScreenHeight = 450.0;
+} // namespace
+
+THelpForm::THelpForm(TComponent* AOwner) : TForm(AOwner) {}
+
+THelpForm* THelpForm::Build(TForm* MainWindow, const QByteArray& HelpText) {
+    auto* form = new THelpForm(MainWindow);
+    form->SetName(QStringLiteral("HelpForm"));
+    form->SetCaption(QStringLiteral("Instructions for Settings utility"));
+    form->SetFormStyle(fsStayOnTop);
+    form->SetPosition(poMainFormCenter);
+    form->CreateControls(HelpText);
+    return form;
+}
+
+void THelpForm::CreateControls(const QByteArray& HelpText) {
+    HelpLabel = new TLabel(this);
+    HelpLabel->SetName(QStringLiteral("HelpLabel"));
+    HelpLabel->SetParent(this);
+    HelpLabel->SetAlign(alTop);
+    HelpLabel->SetAlignment(taCenter);
+    HelpLabel->SetCaption(QStringLiteral("How to use this program"));
+    HelpLabel->Font()->SetName(QStringLiteral("Verdana"));
+    HelpLabel->Font()->SetSize(12);
+    HelpLabel->Font()->SetStyle(TFontStyles(fsBold));
+
+    HelpRich = new TRichEdit(this);
+    HelpRich->SetName(QStringLiteral("HelpRich"));
+    HelpRich->SetParent(this);
+    HelpRich->SetBounds(0, 24, kTextWidth, 73);
+    HelpRich->SetReadOnly(true);
+    HelpRich->SetScrollBars(ssVertical);
+    HelpRich->SetColor(kTextBackground);
+    HelpRich->LoadRichText(HelpText);
+
+    StartButton = new TButton(this);
+    StartButton->SetName(QStringLiteral("StartButton"));
+    StartButton->SetParent(this);
+    // Centred once the window's width is known.
+    StartButton->SetBounds(0, kButtonTop, kButtonWidth, kButtonHeight);
+    StartButton->SetDefault(true);
+    StartButton->SetCancel(true);
+    StartButton->SetCaption(QStringLiteral("Start"));
+    StartButton->SetTabOrder(0);
+    StartButton->OnClick = [this](TObject* Sender) { StartButtonClick(Sender); };
+
+    SetClientWidth(HelpRich->Width());
+    FitClientToControls(*this);
+    SetClientHeight(ClientHeight() + kBottomMargin);
+
+    HelpRich->SetAnchors(TAnchors(akLeft) | akTop | akRight | akBottom);
+    StartButton->SetLeft(Div(ClientWidth() - StartButton->Width(), 2));
+    StartButton->SetAnchors(TAnchors(akBottom));
+    EnlargeForScreen();
+}
+
+// The anchors move and stretch the controls with the client area.
+void THelpForm::EnlargeForScreen() {
+    const double scale = std::max(
+        1.0, std::min(Screen->Height() / kBaseScreenHeight, Screen->Width() / kBaseScreenWidth));
+    SetClientWidth(Round(ClientWidth() * scale));
+    SetClientHeight(Round(ClientHeight() * scale));
+}
+
+void THelpForm::StartButtonClick(TObject* /*Sender*/) {
+    Hide();
+    TForm* main = Application != nullptr ? Application->MainForm() : nullptr;
+    if (main == nullptr) {
+        return;
+    }
+    for (int i = 0; i < main->ControlCount(); ++i) {
+        if (auto* board = qobject_cast<TBoardImage*>(main->Controls(i))) {
+            board->Perform(WM_SHOWFIRST, 0, 0);
+            return;
+        }
+    }
+}

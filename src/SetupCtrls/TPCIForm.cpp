@@ -1,0 +1,76 @@
+#include "TPCIForm.h"
+
+#include "FitToControls.h"
+#include "LLBRDLINK.h"
+
+namespace {
+constexpr int kButtonWidth = 73;
+} // namespace
+
+TPCIForm::TPCIForm(TComponent* AOwner) : TForm(AOwner) {}
+
+TPCIForm* TPCIForm::Build(TForm* MainWindow, const QString& CardName, TNotifyEvent CloseClick) {
+    auto* form = new TPCIForm(MainWindow);
+    form->SetName(QStringLiteral("PCIForm"));
+    form->SetCaption(CardName + QStringLiteral(" Cards installed"));
+    form->SetFormStyle(fsStayOnTop);
+    form->SetPosition(poDefaultPosOnly);
+    form->Show();
+    form->CreateControls(std::move(CloseClick));
+    return form;
+}
+
+void TPCIForm::CreateControls(TNotifyEvent CloseClick) {
+    PCIMemo = new TMemo(this);
+    PCIMemo->SetName(QStringLiteral("PCIMemo"));
+    PCIMemo->SetParent(this);
+    PCIMemo->SetBounds(8, 8, 305, 89);
+    PCIMemo->Font()->SetName(QStringLiteral("Tahoma"));
+    PCIMemo->Font()->SetSize(10);
+    PCIMemo->Font()->SetStyle(TFontStyles(fsBold));
+    PCIMemo->SetReadOnly(true);
+    PCIMemo->SetScrollBars(ssVertical);
+    PCIMemo->Lines()->Clear();
+
+    CloseButton = new TButton(this);
+    CloseButton->SetName(QStringLiteral("CloseButton"));
+    CloseButton->SetParent(this);
+    // Centred on the outer width as it is now; the fit below moves it with the memo.
+    CloseButton->SetBounds(Div(Width() - kButtonWidth, 2), 105, kButtonWidth, 25);
+    CloseButton->SetCancel(true);
+    CloseButton->SetCaption(QStringLiteral("Close"));
+    CloseButton->SetTabOrder(0);
+    CloseButton->OnClick = std::move(CloseClick);
+
+    FitClientToControls(*this);
+
+    PCIMemo->SetAnchors(TAnchors(akLeft) | akTop | akRight | akBottom);
+    CloseButton->SetAnchors(TAnchors(akBottom));
+}
+
+bool TPCIForm::FillCardList(TPCIEvent GetCardString, TObject* Sender) {
+    LLBRDLINK::BindBRDLINK();
+    if (!LLBRDLINK::BRDLINKLoaded) {
+        // Without the whole driver table the count cannot be asked for; say why the list is
+        // empty rather than claim that no card is installed.
+        PCIMemo->SetText(QStringLiteral("The card maker's driver library could not be loaded, "
+                                        "so the installed cards cannot be listed."));
+        return false;
+    }
+    bool found = false;
+    const std::int32_t count = LLBRDLINK::GetNumCards();
+    if (count > 0 && GetCardString) {
+        PCIMemo->Lines()->Clear();
+        for (std::int32_t card = 0; card < std::min(count, kMaxListedCards); ++card) {
+            const QString line = GetCardString(Sender, card);
+            if (!line.isEmpty()) {
+                PCIMemo->Lines()->Add(line);
+                found = true;
+            }
+        }
+    }
+    if (!found) {
+        PCIMemo->SetText(QStringLiteral("No Card Found"));
+    }
+    return found;
+}

@@ -1,0 +1,536 @@
+// The setup supporter: its values, what it builds at the first idle moment and in which order,
+// the texts it words from its values, the card-list command, and the help window's timer.
+
+#include "TSetupSupporter.h"
+#include "BrdlinkStandIn.h"
+#include "CardPageForm.h"
+#include "Exception.h"
+#include "KitHelpText.h"
+#include "LLBRDLINK.h"
+#include "SystemCalls.h"
+#include "THelpForm.h"
+#include "TLabel.h"
+#include "TPCIForm.h"
+#include "TScreen.h"
+#include "TTechForm.h"
+#include "TestSupport.h"
+
+#include <QMetaProperty>
+#include <QScopeGuard>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <memory>
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+namespace {
+
+QStringList Captions(const TMenuItem* Parent) {
+    QStringList captions;
+    for (int i = 0; i < Parent->Count(); ++i) {
+        captions.append(Parent->Items(i)->Caption());
+    }
+    return captions;
+}
+
+// The names of a component's owned components, in creation order, from index From on.
+QStringList ComponentNames(const TComponent& Owner, int From = 0) {
+    QStringList names;
+    for (int i = From; i < Owner.ComponentCount(); ++i) {
+        names.append(Owner.Components(i)->Name());
+    }
+    return names;
+}
+
+// The supporter on the card page, with the driver stand-in chosen by the test.
+class SupporterTest : public ::testing::Test {
+protected:
+    ~SupporterTest() override { Screen->SetSizeForTesting(std::nullopt); }
+
+    TSetupSupporter& Sup() const { return *Page->SetSup; }
+    void Build() { Sup().BuildWindows(); }
+    QString Header() const {
+        return Sup().HeaderLabel() != nullptr ? Sup().HeaderLabel()->Caption() : QString();
+    }
+
+    // Destroyed after the page, so that the binding is emptied once nothing can call in.
+    std::unique_ptr<BrdlinkStandIn> Driver =
+        std::make_unique<BrdlinkStandIn>(BrdlinkStandIn::Kind::Complete);
+    std::unique_ptr<TCardPageForm> Page = std::make_unique<TCardPageForm>();
+};
+
+} // namespace
+
+TEST(TSetupSupporter, PublishesItsPropertiesInOrderWithTheirValuesAfterConstruction) {
+    TSetupSupporter sup(nullptr);
+    const QMetaObject* meta = sup.metaObject();
+    QStringList own;
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        own.append(QString::fromLatin1(meta->property(i).name()));
+    }
+    EXPECT_EQ(own, QStringList({"CompanyName", "CardNameA", "CardNameB", "UseCardNameB", "CallHow",
+                                "MultiPort", "Channels", "ChangeButtons", "bSeries", "OnBeginCalib",
+                                "OnGetCardString", "OnGetCalibString", "OnStopButtonClick",
+                                "OnStartButtonClick"}));
+    EXPECT_EQ(sup.CompanyName(), "");
+    EXPECT_EQ(sup.CardNameA(), "");
+    EXPECT_EQ(sup.CardNameB(), "");
+    EXPECT_FALSE(sup.UseCardNameB());
+    EXPECT_EQ(sup.CallHow(), "");
+    EXPECT_FALSE(sup.MultiPort());
+    EXPECT_EQ(sup.Channels(), 8);
+    EXPECT_TRUE(sup.ChangeButtons());
+    EXPECT_TRUE(sup.bSeries());
+    EXPECT_FALSE(sup.OnBeginCalib);
+    EXPECT_FALSE(sup.OnGetCardString);
+    EXPECT_FALSE(sup.OnGetCalibString);
+    EXPECT_FALSE(sup.OnStopButtonClick);
+    EXPECT_FALSE(sup.OnStartButtonClick);
+    EXPECT_EQ(sup.HelpForm, nullptr);
+    EXPECT_EQ(sup.TechForm, nullptr);
+    EXPECT_EQ(sup.PCIForm, nullptr);
+    EXPECT_EQ(sup.HeaderLabel(), nullptr);
+}
+
+TEST(TSetupSupporter, ALayoutSetsItsValuesAndLeavesTheOmittedOnesAsConstructed) {
+    TCardPageForm page(QStringLiteral(R"(object CardPage: TCardPageForm
+  object SetSup: TSetupSupporter
+    CardNameB = 'B-NAME'
+    UseCardNameB = True
+    MultiPort = True
+    Channels = 255
+    Left = 16
+    Top = 40
+  end
+end
+)"));
+    const TSetupSupporter& sup = *page.SetSup;
+    EXPECT_EQ(sup.Owner(), &page);
+    EXPECT_EQ(sup.CardNameB(), "B-NAME");
+    EXPECT_TRUE(sup.UseCardNameB());
+    EXPECT_TRUE(sup.MultiPort());
+    EXPECT_EQ(sup.Channels(), 255);
+    EXPECT_EQ(sup.property("Left").toInt(), 16);
+    EXPECT_EQ(sup.property("Top").toInt(), 40);
+    // Left out: ChangeButtons stays True, although a layout leaves it out only when False.
+    EXPECT_TRUE(sup.ChangeButtons());
+    EXPECT_TRUE(sup.bSeries());
+    EXPECT_EQ(sup.CompanyName(), "");
+    EXPECT_FALSE(sup.OnGetCardString);
+}
+
+TEST(TSetupSupporter, ALayoutBindsOnGetCardStringToTheNamedMethodOfThePage) {
+    TCardPageForm page;
+    page.CardTexts = QStringList{"zero", "one", "two"};
+    ASSERT_TRUE(page.SetSup->OnGetCardString);
+    EXPECT_EQ(page.SetSup->OnGetCardString(page.SetSup, 2), "two");
+    EXPECT_EQ(page.SetSup->OnGetCardString(page.SetSup, 7), "");
+    EXPECT_THAT(page.Asked, ElementsAre(2, 7));
+}
+
+TEST(TSetupSupporter, ALayoutBindsTheCalibrationEventsThoughNothingCallsThem) {
+    TCardPageForm page(QStringLiteral(R"(object CardPage: TCardPageForm
+  object SetSup: TSetupSupporter
+    OnBeginCalib = ExitClick
+    OnGetCalibString = CalibString
+    OnStopButtonClick = ExitClick
+    OnStartButtonClick = ExitClick
+  end
+end
+)"));
+    const TSetupSupporter& sup = *page.SetSup;
+    EXPECT_TRUE(sup.OnBeginCalib);
+    EXPECT_TRUE(sup.OnStopButtonClick);
+    EXPECT_TRUE(sup.OnStartButtonClick);
+    ASSERT_TRUE(sup.OnGetCalibString);
+    // The flag goes in and out through the reference.
+    bool itsAllBad = true;
+    EXPECT_EQ(sup.OnGetCalibString(page.SetSup, 3, itsAllBad), "channel 3");
+    EXPECT_FALSE(itsAllBad);
+    EXPECT_EQ(sup.OnGetCalibString(page.SetSup, 7, itsAllBad), "channel 7");
+    EXPECT_TRUE(itsAllBad);
+}
+
+TEST(TSetupSupporter, ALayoutRefusesAHandlerThatCannotWordACardAndAChannelCountBeyondAByte) {
+    struct Case {
+        const char* Name;
+        const char* Line;
+        const char* Message;
+    };
+    const Case cases[] = {
+        {"Notification", "OnGetCardString = ExitClick",
+         "CardPage.SetSup.OnGetCardString: CardPage has no handler ExitClick that takes and "
+         "returns what this event does (line 3)"},
+        {"TextParameter", "OnGetCardString = CardByName", "has no handler CardByName"},
+        {"CalibrationForCard", "OnGetCardString = CalibString", "has no handler CalibString"},
+        {"CardForCalibration", "OnGetCalibString = CardString", "has no handler CardString"},
+        {"NoSuchMethod", "OnGetCardString = Nowhere", "has no handler Nowhere"},
+        {"NotAName", "OnGetCardString = 'CardString'", "expected a handler name"},
+        {"Channels256", "Channels = 256", "expected an integer from 0 to 255"},
+        {"ChannelsNegative", "Channels = -1", "expected an integer from 0 to 255"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString layout = QStringLiteral("object CardPage: TCardPageForm\n"
+                                              "  object SetSup: TSetupSupporter\n"
+                                              "    %1\n"
+                                              "  end\n"
+                                              "end\n")
+                                   .arg(QLatin1String(c.Line));
+        EXPECT_THAT(ErrorOf([&] { TCardPageForm page(layout); }), HasSubstr(c.Message));
+    }
+}
+
+TEST_F(SupporterTest, BuildsTheHeaderLineAndTheWindowsInOrderOnTheMainWindow) {
+    const int before = Page->ComponentCount();
+    const int formsBefore = Screen->FormCount();
+    Build();
+    EXPECT_EQ(ComponentNames(*Page, before),
+              QStringList({"HeaderLabel", "HelpForm", "TechForm", "PCIForm"}));
+    ASSERT_EQ(Screen->FormCount(), formsBefore + 3);
+    EXPECT_EQ(Screen->Forms(formsBefore), Sup().HelpForm);
+    EXPECT_EQ(Screen->Forms(formsBefore + 1), Sup().TechForm);
+    EXPECT_EQ(Screen->Forms(formsBefore + 2), Sup().PCIForm);
+    // The command is the "&File" menu's own component.
+    EXPECT_EQ(ComponentNames(*Page->File1), QStringList({"DisplayPCI"}));
+    for (const TComponent* window :
+         std::initializer_list<const TComponent*>{Sup().HelpForm, Sup().TechForm, Sup().PCIForm}) {
+        EXPECT_EQ(window->Owner(), Page.get());
+        EXPECT_EQ(qobject_cast<const TForm*>(window)->Parent(), nullptr);
+    }
+}
+
+TEST_F(SupporterTest, TheHeaderLineSpansTheTopOfTheMainWindowInLargeBoldBlackTahoma) {
+    Sup().OnGetCardString = nullptr;
+    Build();
+    const TLabel* header = Sup().HeaderLabel();
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->Name(), "HeaderLabel");
+    EXPECT_EQ(header->Owner(), Page.get());
+    EXPECT_EQ(header->Parent(), Page.get());
+    EXPECT_EQ(header->Align(), alTop);
+    EXPECT_EQ(header->Alignment(), taCenter);
+    EXPECT_EQ(header->Font()->Name(), "Tahoma");
+    EXPECT_EQ(header->Font()->Size(), 18);
+    EXPECT_EQ(header->Font()->Style(), TFontStyles(fsBold));
+    EXPECT_EQ(header->Font()->Color(), clBlack);
+    EXPECT_EQ(header->Left(), 0);
+    EXPECT_EQ(header->Top(), 0);
+    EXPECT_EQ(header->Width(), Page->ClientWidth());
+    EXPECT_GT(header->Height(), 0);
+    EXPECT_EQ(header->Caption(), "KP4-SS-30 Settings Program");
+}
+
+TEST_F(SupporterTest, TheHeaderSaysWhetherACardWasFoundWithAndWithoutSeries) {
+    struct Case {
+        const char* Name;
+        bool CardList;
+        int Cards;
+        bool Series;
+        const char* Header;
+    };
+    const Case cases[] = {
+        {"NoCardListPlain", false, 0, false, "KP4-SS-30 Settings Program"},
+        {"NoCardListSeries", false, 0, true, "KP4-SS-30 Series Settings Program"},
+        {"FoundPlain", true, 1, false, "KP4-SS-30 Settings Program"},
+        {"FoundSeries", true, 1, true, "KP4-SS-30 Series Settings Program"},
+        {"NotFoundPlain", true, 0, false, "No KP4-SS-30 Found"},
+        {"NotFoundSeries", true, 0, true, "No KP4-SS-30 Series Card Found"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // Each case on a page and a driver of its own.
+        Page.reset();
+        Driver.reset();
+        Driver = std::make_unique<BrdlinkStandIn>(BrdlinkStandIn::Kind::Complete);
+        Page = std::make_unique<TCardPageForm>();
+        Driver->SetNumCards(c.Cards);
+        Page->CardTexts = QStringList{"Card A"};
+        Sup().SetbSeries(c.Series);
+        if (!c.CardList) {
+            Sup().OnGetCardString = nullptr;
+        }
+        Build();
+        EXPECT_EQ(Header(), c.Header);
+    }
+}
+
+TEST_F(SupporterTest, UseCardNameBNamesCardNameBWhereverTheCardIsNamed) {
+    Sup().SetCardNameA(QStringLiteral("ALPHA-1"));
+    Sup().SetCardNameB(QStringLiteral("BETA-2"));
+    Sup().SetUseCardNameB(true);
+    Driver->SetNumCards(1);
+    Page->CardTexts = QStringList{"Card A"};
+    Build();
+    EXPECT_EQ(Header(), "BETA-2 Settings Program");
+    EXPECT_EQ(Page->File1->Items(0)->Caption(), "Display BETA-2 Cards Installed");
+    EXPECT_EQ(Sup().PCIForm->Caption(), "BETA-2 Cards installed");
+    const QStringList help = Sup().HelpForm->HelpRich->Lines()->Strings();
+    ASSERT_FALSE(help.isEmpty());
+    EXPECT_EQ(help.first(), "TORVEN BETA-2 Settings Program");
+    EXPECT_TRUE(help.contains("To see a list of BETA-2 cards installed, click \"Display BETA-2 "
+                              "Cards Installed\" under the File menu."));
+    EXPECT_FALSE(help.join(u'\n').contains("ALPHA-1"));
+}
+
+TEST(TSetupSupporter, TheHelpTextAddsTheNoteAndTheCardListParagraphsInThisOrder) {
+    // The two optional paragraphs as the help text writes them, worked out by hand.
+    const QByteArray note =
+        "{\\fs32\\b Note:} Make sure to set the jumpers for each option group \\emdash  the "
+        "configuration options for each port are handled identically; this program only shows "
+        "the setup once, but you need to perform this setup for each group of options on your "
+        "device.\\par\\par\r\n";
+    const QByteArray cardList = "To see a list of KP4-SS-30 cards installed, click \"Display "
+                                "KP4-SS-30 Cards Installed\" under the File menu.\\par\\par\r\n";
+    // Everything before the closing brace of the hub page's text.
+    QByteArray common = KitHelpRtf(false);
+    common.chop(1);
+    struct Case {
+        const char* Name;
+        bool MultiPort;
+        bool CardList;
+        QByteArray Expected;
+    };
+    const Case cases[] = {
+        {"Neither", false, false, common + "}"},
+        {"Note", true, false, common + note + "}"},
+        {"CardList", false, true, common + cardList + "}"},
+        {"NoteThenCardList", true, true, common + note + cardList + "}"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TSetupSupporter sup(nullptr);
+        sup.SetCompanyName(QStringLiteral("TORVEN"));
+        sup.SetbSeries(false);
+        sup.SetMultiPort(c.MultiPort);
+        if (c.CardList) {
+            sup.OnGetCardString = [](TObject*, std::int32_t) { return QString(); };
+        }
+        EXPECT_EQ(sup.HelpText(QStringLiteral("KP4-SS-30")), c.Expected);
+    }
+    // The note paragraph is the one that the kit's help text for several ports carries.
+    EXPECT_EQ(common + note + "}", KitHelpRtf(true));
+}
+
+TEST(TSetupSupporter, TheHelpTitleCarriesSeriesAndNamesShowAsWritten) {
+    TSetupSupporter sup(nullptr);
+    sup.SetCompanyName(QStringLiteral("Ägir {Labs}"));
+    const QByteArray rtf = sup.HelpText(QStringLiteral("X\\1"));
+    // bSeries is True after construction. Marks of the RTF and letters beyond ASCII are escaped
+    // so that the title reads as the names are written.
+    EXPECT_THAT(rtf.toStdString(),
+                HasSubstr("\\cf0\r\n{\\b \\'c4gir \\{Labs\\} X\\\\1 Series Settings Program}"));
+    TRichEdit box(nullptr);
+    box.LoadRichText(rtf);
+    EXPECT_EQ(box.Lines()->Strings().first(), QString::fromUtf8("Ägir {Labs} X\\1 Series "
+                                                                "Settings Program"));
+}
+
+TEST(TSetupSupporter, TheSupportTextHasTwoParagraphsNamingTheCompanyAndHowToCall) {
+    TSetupSupporter sup(nullptr);
+    sup.SetCompanyName(QStringLiteral("TORVEN"));
+    sup.SetCallHow(QStringLiteral("between 8 am and 5 pm Pacific Time at 1-800-555-0147"));
+    EXPECT_EQ(sup.SupportText(),
+              "There are several ways to get technical support. First and fastest is to skim "
+              "the relevant sections of the manual. However, some questions require personal "
+              "assistance, and TORVEN stands ready to provide that help. You can call us "
+              "between 8 am and 5 pm Pacific Time at 1-800-555-0147 for any of your product "
+              "questions.\r\n\r\nIn order to provide the best and fastest support possible, we "
+              "ask that you be at your computer when you call, and have the TORVEN product "
+              "manual and Software Master CD at hand.");
+}
+
+TEST_F(SupporterTest, TheCardListCommandGoesAboveExitWithoutAnAccelerator) {
+    Build();
+    EXPECT_EQ(Captions(Page->File1), QStringList({"Display KP4-SS-30 Cards Installed", "&Exit"}));
+    TMenuItem* command = Page->File1->Items(0);
+    EXPECT_EQ(command->Name(), "DisplayPCI");
+    EXPECT_EQ(command->Owner(), Page->File1);
+    EXPECT_EQ(Captions(Page->MainMenu1->Items()), QStringList({"&File", "&Help"}));
+}
+
+TEST_F(SupporterTest, OnlyATopLevelCaptionOfExactlyAmpersandFileTakesTheCommand) {
+    struct Case {
+        const char* Name;
+        const char* Caption; // of the page's first top-level menu
+        bool Command;
+    };
+    const Case cases[] = {
+        {"Exact", "&File", true},
+        {"WithoutAmpersand", "File", false},
+        {"LowerCase", "&file", false},
+        {"UpperCase", "&FILE", false},
+        {"AmpersandElsewhere", "F&ile", false},
+        {"TrailingSpace", "&File ", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Page.reset();
+        Page = std::make_unique<TCardPageForm>();
+        Page->File1->SetCaption(QString::fromUtf8(c.Caption));
+        Build();
+        EXPECT_EQ(Page->File1->Count(), c.Command ? 2 : 1);
+        EXPECT_EQ(Page->File1->Items(Page->File1->Count() - 1), Page->Exit1);
+        // The card list is built all the same.
+        ASSERT_NE(Sup().PCIForm, nullptr);
+        EXPECT_TRUE(Sup().PCIForm->Visible());
+    }
+}
+
+TEST_F(SupporterTest, TheCommandGoesIntoTheFirstFileMenuWhereverItStands) {
+    auto* edit = new TMenuItem(Page.get());
+    edit->SetCaption(QStringLiteral("&Edit"));
+    Page->MainMenu1->Items()->Insert(0, edit);
+    auto* secondFile = new TMenuItem(Page.get());
+    secondFile->SetCaption(QStringLiteral("&File"));
+    Page->MainMenu1->Items()->Add(secondFile);
+    Build();
+    EXPECT_EQ(edit->Count(), 0);
+    EXPECT_EQ(Captions(Page->File1), QStringList({"Display KP4-SS-30 Cards Installed", "&Exit"}));
+    EXPECT_EQ(secondFile->Count(), 0);
+}
+
+TEST_F(SupporterTest, WithoutAMainMenuTheCardListIsBuiltWithoutCommand) {
+    Page->SetMenu(nullptr);
+    Build();
+    EXPECT_EQ(Page->File1->Count(), 1);
+    ASSERT_NE(Sup().PCIForm, nullptr);
+    EXPECT_TRUE(Sup().PCIForm->Visible());
+}
+
+TEST_F(SupporterTest, WithoutOnGetCardStringThereIsNoCardListAndTheDriverIsNotLoaded) {
+    Sup().OnGetCardString = nullptr;
+    Driver->SetNumCards(3);
+    const int formsBefore = Screen->FormCount();
+    Build();
+    EXPECT_EQ(Sup().PCIForm, nullptr);
+    EXPECT_EQ(Screen->FormCount(), formsBefore + 2);
+    EXPECT_EQ(Captions(Page->File1), QStringList({"&Exit"}));
+    EXPECT_EQ(Page->FindComponent(QStringLiteral("PCIForm")), nullptr);
+    EXPECT_FALSE(LLBRDLINK::BRDLINKLoaded);
+    EXPECT_EQ(LLBRDLINK::GetNumCards, nullptr);
+    EXPECT_EQ(Driver->NumCardsCalls(), 0);
+    EXPECT_TRUE(Page->Asked.empty());
+}
+
+TEST_F(SupporterTest, TheIdleHandlerClearsItselfAndBuildsOnceHoweverOftenTheLoopIsIdle) {
+    int runs = 0;
+    Application->OnIdle = [&](TObject* Sender, bool& Done) {
+        ++runs;
+        Sup().AppIdle(Sender, Done);
+    };
+    const auto clearIdle = qScopeGuard([] { Application->OnIdle = nullptr; });
+    const int formsBefore = Screen->FormCount();
+    RunEventLoopFor(200);
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(Application->OnIdle);
+    EXPECT_EQ(Screen->FormCount(), formsBefore + 3);
+    EXPECT_EQ(Page->File1->Count(), 2);
+}
+
+TEST_F(SupporterTest, TheIdleHandlerLeavesDoneAsItWas) {
+    for (const bool given : {false, true}) {
+        bool done = given;
+        Sup().AppIdle(Application, done);
+        EXPECT_EQ(done, given);
+    }
+}
+
+TEST_F(SupporterTest, TheHelpWindowOpensByItselfOnceAfterTheBuild) {
+    Sup().OnGetCardString = nullptr;
+    Build();
+    ASSERT_NE(Sup().HelpForm, nullptr);
+    // Not during the build: its timer opens it.
+    EXPECT_FALSE(Sup().HelpForm->Visible());
+    ASSERT_TRUE(WaitUntil([&] { return Sup().HelpForm->Visible(); }));
+    Sup().HelpForm->Close();
+    EXPECT_FALSE(Sup().HelpForm->Visible());
+    RunEventLoopFor(400);
+    EXPECT_FALSE(Sup().HelpForm->Visible());
+}
+
+TEST_F(SupporterTest, TheHelpTimerStopsOnceTheHelpWindowIsShown) {
+    Sup().OnGetCardString = nullptr;
+    Build();
+    ASSERT_TRUE(WaitUntil([&] { return Sup().HelpForm->Visible(); }));
+    // With room for a single timer in the whole program, another window gets one: the
+    // supporter's has stopped.
+    SetTimerCapacityForTesting(1);
+    const auto restore = qScopeGuard([] { SetTimerCapacityForTesting(-1); });
+    HWND other = AllocateHWnd([](TMessage&) {});
+    EXPECT_NE(SetTimer(other, 7, 1000), 0u);
+    DeallocateHWnd(other);
+}
+
+TEST_F(SupporterTest, ARefusedTimerReachesTheErrorReportAndTheHelpWindowStaysClosed) {
+    Sup().OnGetCardString = nullptr;
+    SetTimerCapacityForTesting(0);
+    std::vector<std::string> reported;
+    const TExceptionEvent testsOwn = Application->OnException;
+    Application->OnException = [&](TObject*, const std::exception& E) {
+        reported.push_back(E.what());
+        EXPECT_NE(dynamic_cast<const EOutOfResources*>(&E), nullptr);
+    };
+    const auto restore = qScopeGuard([&] {
+        SetTimerCapacityForTesting(-1);
+        Application->OnException = testsOwn;
+        Application->OnIdle = nullptr;
+    });
+    Application->OnIdle = [&](TObject* Sender, bool& Done) { Sup().AppIdle(Sender, Done); };
+    RunEventLoopFor(300);
+    EXPECT_THAT(reported, ElementsAre("Not enough timers available"));
+    // What was built stays.
+    EXPECT_EQ(Header(), "KP4-SS-30 Settings Program");
+    ASSERT_NE(Sup().HelpForm, nullptr);
+    EXPECT_FALSE(Sup().HelpForm->Visible());
+    EXPECT_FALSE(Application->OnIdle);
+}
+
+TEST_F(SupporterTest, CloseButtonsHideTheirWindowAndTheCommandShowsTheCardListAgain) {
+    Driver->SetNumCards(1);
+    Page->CardTexts = QStringList{"Card A"};
+    Build();
+    TPCIForm* list = Sup().PCIForm;
+    ASSERT_TRUE(list->Visible());
+    list->SetBounds(200, 150, list->Width(), list->Height());
+    list->CloseButton->Click();
+    EXPECT_FALSE(list->Visible());
+    EXPECT_EQ(Sup().PCIForm, list);
+    Page->File1->Items(0)->Click();
+    EXPECT_TRUE(list->Visible());
+    EXPECT_EQ(list->BoundsRect(), Bounds(200, 150, 313, 149));
+    EXPECT_EQ(list->PCIMemo->Lines()->Strings(), QStringList({"Card A"}));
+
+    Sup().TechForm->Show();
+    Sup().TechForm->CloseButton->Click();
+    EXPECT_FALSE(Sup().TechForm->Visible());
+}
+
+TEST_F(SupporterTest, CloseButtonClickNeedsAControlAsSender) {
+    Build();
+    EXPECT_THAT(ErrorOf([&] { Sup().CloseButtonClick(Page->File1); }),
+                HasSubstr("needs the button"));
+    EXPECT_TRUE(Sup().PCIForm->Visible());
+}
+
+TEST_F(SupporterTest, AWindowDestroyedByItsOwnerIsForgotten) {
+    Build();
+    delete Sup().TechForm;
+    EXPECT_EQ(Sup().TechForm, nullptr);
+    delete Sup().PCIForm;
+    EXPECT_EQ(Sup().PCIForm, nullptr);
+    // The command then has nothing to show.
+    Page->File1->Items(0)->Click();
+}
+
+TEST(TSetupSupporter, WithoutAMainWindowThereIsNothingToBuildOn) {
+    auto owner = std::make_unique<TForm>(nullptr);
+    auto* sup = new TSetupSupporter(owner.get());
+    ASSERT_EQ(Application->MainForm(), nullptr);
+    const int formsBefore = Screen->FormCount();
+    sup->BuildWindows();
+    EXPECT_EQ(Screen->FormCount(), formsBefore);
+    EXPECT_EQ(sup->HeaderLabel(), nullptr);
+    EXPECT_EQ(owner->ComponentCount(), 1);
+}
