@@ -71,8 +71,8 @@ board_start() {
   read -r wx wy _ _ < <(window_geometry "$WIN")
   BOARD_LEFT=$((OX - wx))
   BOARD_TOP=$((OY - wy - MENU_BAR_H))
-  wait_for bare_board_shown || fail "the photograph did not appear at ($OX, $OY)"
   put_away_help_window
+  wait_for bare_board_shown || fail "the photograph did not appear at ($OX, $OY)"
 }
 
 # Screen position of pixel ($2, $3) of circle $1 ("x y").
@@ -106,8 +106,8 @@ bare_board_shown() {
   done
 }
 
-# The program shows its help window a moment after start (when it has one); it would stand
-# over circles, so it is closed with the window manager's close command, as by its close box.
+# The program shows its help window a moment after start; it would stand over circles, so it
+# is closed with the window manager's close command, as by its close box.
 put_away_help_window() {
   local help
   help=$(E2E_TIMEOUT=3 wait_window_quietly "$HELP_CAPTION") || return 0
