@@ -29,6 +29,21 @@ std::uint32_t* PixelRow(TBitmap& Bitmap, int Row) {
     return reinterpret_cast<std::uint32_t*>(Bitmap.ScanLine(Row));
 }
 
+// Where the end of the upright picture (its left or right pin) lies on the screen.
+QString ScreenSide(bool UprightLeft, TOrientationType Orientation) {
+    switch (Orientation) {
+    case otUp:
+        break;
+    case otDown:
+        return UprightLeft ? QStringLiteral("right") : QStringLiteral("left");
+    case otLeft:
+        return UprightLeft ? QStringLiteral("bottom") : QStringLiteral("top");
+    case otRight:
+        return UprightLeft ? QStringLiteral("top") : QStringLiteral("bottom");
+    }
+    return UprightLeft ? QStringLiteral("left") : QStringLiteral("right");
+}
+
 } // namespace
 
 TThreeJumper::TThreeJumper(TComponent* AOwner) : TGraphicControl(AOwner) {
@@ -46,6 +61,7 @@ void TThreeJumper::SetJumperState(TJumperState Value) {
     }
     FJumperState = Value;
     Invalidate();
+    AccessibleChanged(TAccessibleChange::Name);
 }
 
 void TThreeJumper::SetBaseColor(TColor Value) {
@@ -80,6 +96,7 @@ void TThreeJumper::SetOrientation(TOrientationType Value) {
     }
     FOrientation = Value;
     Invalidate();
+    AccessibleChanged(TAccessibleChange::Name);
 }
 
 void TThreeJumper::SetBorderStyle(TBorderStyle Value) {
@@ -98,6 +115,7 @@ void TThreeJumper::SetAllowOpen(bool Value) {
     FAllowOpen = Value;
     if (!FAllowOpen && FJumperState == jsOpen) {
         FJumperState = jsLeft;
+        AccessibleChanged(TAccessibleChange::Name);
     }
     Invalidate();
 }
@@ -117,6 +135,48 @@ TJumperState TThreeJumper::NextState() const {
 void TThreeJumper::Click() {
     SetJumperState(NextState());
     TGraphicControl::Click();
+}
+
+QString TThreeJumper::AccessibleName() const {
+    return AccessibleTitle() + QStringLiteral(": ") + AccessibleShuntPlace();
+}
+
+QString TThreeJumper::AccessibleTitle() const {
+    int place = 0;
+    int count = 0;
+    if (Parent() != nullptr) {
+        for (int i = 0; i < Parent()->ControlCount(); ++i) {
+            const TControl* sibling = Parent()->Controls(i);
+            if (qobject_cast<const TThreeJumper*>(sibling) != nullptr) {
+                ++count;
+                if (sibling == this) {
+                    place = count;
+                }
+            }
+        }
+    }
+    if (count < 2) {
+        return QStringLiteral("Jumper");
+    }
+    return QStringLiteral("Jumper %1 of %2").arg(place).arg(count);
+}
+
+QString TThreeJumper::AccessibleShuntPlace() const {
+    if (FJumperState == jsOpen) {
+        return QStringLiteral("no shunt");
+    }
+    // Read in screen order: left before right, top before bottom, the middle pin between.
+    const QString side = ScreenSide(FJumperState == jsLeft, FOrientation);
+    if (side == QLatin1String("left") || side == QLatin1String("top")) {
+        return QStringLiteral("shunt on the %1 and middle pins").arg(side);
+    }
+    return QStringLiteral("shunt on the middle and %1 pins").arg(side);
+}
+
+void TThreeJumper::AccessibleDefaultAction() {
+    if (Enabled()) {
+        Click();
+    }
 }
 
 void TThreeJumper::Paint() {

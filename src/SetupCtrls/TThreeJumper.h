@@ -56,11 +56,22 @@ public:
     // Advances the shunt, then calls OnClick, which thus sees the new state.
     void Click() override;
 
+    // Which jumper of its parent this is and where the shunt sits as seen on the screen,
+    // e.g. "Jumper 2 of 3: shunt on the middle and right pins".
+    QString AccessibleName() const override;
+    TAccessibleRole AccessibleRole() const override { return arPushButton; }
+    bool HasAccessibleDefaultAction() const override { return true; }
+    // A press moves the shunt as a click does; a disabled jumper stays as it is.
+    void AccessibleDefaultAction() override;
+
 protected:
     void Paint() override;
 
 private:
     TJumperState NextState() const;
+    // "Jumper 2 of 3" among the jumpers of the parent, or "Jumper" when it stands alone.
+    QString AccessibleTitle() const;
+    QString AccessibleShuntPlace() const;
     void ApplySizeSwap();
     void DrawUpright(TCanvas& Canvas, int W, int H) const;
     TColor BackgroundColor() const;

@@ -1,5 +1,6 @@
 #include "template.h"
 
+#include "Exception.h"
 #include "TApplication.h"
 #include "THelpForm.h"
 #include "TTechForm.h"
@@ -7,6 +8,35 @@
 #include <QPointer>
 
 TMainForm* MainForm = nullptr;
+
+namespace {
+
+// Items of the power selection box.
+constexpr int kBusPoweredItem = 0;
+constexpr int kScrewTerminalItem = 1;
+constexpr int kPowerJackItem = 2;
+
+enum class TConnectorPicture { None, Terminal, Jack };
+
+// Where the three shunts sit and which connector is shown for one item of the box.
+struct TDCPowerSetting {
+    TJumperState Jumpers;
+    TConnectorPicture Picture;
+};
+
+TDCPowerSetting DCPowerSettingFor(int ItemIndex) {
+    switch (ItemIndex) {
+    case kScrewTerminalItem:
+        return {jsLeft, TConnectorPicture::Terminal};
+    case kPowerJackItem:
+        return {jsLeft, TConnectorPicture::Jack};
+    default:
+        // "Bus Powered", and also nothing selected.
+        return {jsRight, TConnectorPicture::None};
+    }
+}
+
+} // namespace
 
 TMainForm::TMainForm(TComponent* AOwner) : TMainForm(AOwner, QString::fromUtf8(kTemplateLayout)) {}
 
@@ -28,7 +58,31 @@ void TMainForm::FormCreate(TObject* /*Sender*/) {
             }
         };
     }
-    // The first DC power item is selected here once the page's DC power controls exist.
+    // The stored jumpers and pictures already show this item, and a selection from code
+    // raises no change, so DCInComboChange need not run.
+    if (DCInCombo != nullptr) {
+        DCInCombo->SetItemIndex(kBusPoweredItem);
+    }
+}
+
+void TMainForm::DCInComboChange(TObject* /*Sender*/) {
+    const TDCPowerSetting setting = DCPowerSettingFor(DCInCombo->ItemIndex());
+    for (TThreeJumper* jumper : {DCInJumper0, DCInJumper1, DCInJumper2}) {
+        jumper->SetJumperState(setting.Jumpers);
+    }
+    TerminalImage->SetVisible(setting.Picture == TConnectorPicture::Terminal);
+    JackImage->SetVisible(setting.Picture == TConnectorPicture::Jack);
+}
+
+void TMainForm::DCInJumperClick(TObject* Sender) {
+    const auto* jumper = qobject_cast<const TThreeJumper*>(Sender);
+    if (jumper == nullptr) {
+        throw EInvalidOperation(QStringLiteral("DCInJumperClick needs a TThreeJumper as sender"));
+    }
+    // The jumper has already moved: off the VBUS side (open or left) means the jack.
+    DCInCombo->SetItemIndex(jumper->JumperState() == jsRight ? kBusPoweredItem : kPowerJackItem);
+    // Needed since a selection from code raises no change.
+    DCInComboChange(DCInCombo);
 }
 
 void TMainForm::Exit2Click(TObject* /*Sender*/) {

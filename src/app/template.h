@@ -5,11 +5,15 @@
 
 #include "TBoardHighlight.h"
 #include "TBoardImage.h"
+#include "TComboBox.h"
 #include "TForm.h"
+#include "TImage.h"
+#include "TLabel.h"
 #include "TMainMenu.h"
 #include "TMenuItem.h"
 #include "TRadioPanel.h"
 #include "TSetupSupporter.h"
+#include "TThreeJumper.h"
 
 class TMainForm : public TForm {
     Q_OBJECT
@@ -29,6 +33,7 @@ class TMainForm : public TForm {
     Q_PROPERTY(TRadioPanel* DCInPanel MEMBER DCInPanel)
     Q_PROPERTY(TBoardHighlight* USBDownstreamHighlight0 MEMBER USBDownstreamHighlight0)
     Q_PROPERTY(TRadioPanel* USBDownstreamPanel MEMBER USBDownstreamPanel)
+    Q_PROPERTY(TImage* JackImage MEMBER JackImage)
     Q_PROPERTY(TBoardHighlight* USBDownstreamHighlight1 MEMBER USBDownstreamHighlight1)
     Q_PROPERTY(TBoardHighlight* USBDownstreamHighlight2 MEMBER USBDownstreamHighlight2)
     Q_PROPERTY(TBoardHighlight* USBDownstreamHighlight3 MEMBER USBDownstreamHighlight3)
@@ -37,6 +42,13 @@ class TMainForm : public TForm {
     Q_PROPERTY(TBoardHighlight* LEDDownstreamHighlight2 MEMBER LEDDownstreamHighlight2)
     Q_PROPERTY(TBoardHighlight* LEDDownstreamHighlight3 MEMBER LEDDownstreamHighlight3)
     Q_PROPERTY(TRadioPanel* LEDDownstreamPanel MEMBER LEDDownstreamPanel)
+    Q_PROPERTY(TThreeJumper* DCInJumper0 MEMBER DCInJumper0)
+    Q_PROPERTY(TLabel* Label1 MEMBER Label1)
+    Q_PROPERTY(TLabel* Label2 MEMBER Label2)
+    Q_PROPERTY(TThreeJumper* DCInJumper1 MEMBER DCInJumper1)
+    Q_PROPERTY(TThreeJumper* DCInJumper2 MEMBER DCInJumper2)
+    Q_PROPERTY(TComboBox* DCInCombo MEMBER DCInCombo)
+    Q_PROPERTY(TImage* TerminalImage MEMBER TerminalImage)
 
 public:
     // Reads the stored layout; the components below belong to this form.
@@ -60,6 +72,7 @@ public:
     TRadioPanel* DCInPanel = nullptr;
     TBoardHighlight* USBDownstreamHighlight0 = nullptr;
     TRadioPanel* USBDownstreamPanel = nullptr;
+    TImage* JackImage = nullptr;
     TBoardHighlight* USBDownstreamHighlight1 = nullptr;
     TBoardHighlight* USBDownstreamHighlight2 = nullptr;
     TBoardHighlight* USBDownstreamHighlight3 = nullptr;
@@ -68,11 +81,22 @@ public:
     TBoardHighlight* LEDDownstreamHighlight2 = nullptr;
     TBoardHighlight* LEDDownstreamHighlight3 = nullptr;
     TRadioPanel* LEDDownstreamPanel = nullptr;
+    TThreeJumper* DCInJumper0 = nullptr;
+    TLabel* Label1 = nullptr;
+    TLabel* Label2 = nullptr;
+    TThreeJumper* DCInJumper1 = nullptr;
+    TThreeJumper* DCInJumper2 = nullptr;
+    TComboBox* DCInCombo = nullptr;
+    TImage* TerminalImage = nullptr;
 
     Q_INVOKABLE void FormCreate(TObject* Sender);
     Q_INVOKABLE void Exit2Click(TObject* Sender);
     Q_INVOKABLE void Howtousethisprogram1Click(TObject* Sender);
     Q_INVOKABLE void TechnicalSupport1Click(TObject* Sender);
+    // Sets the three jumpers and the connector picture from the power selection box.
+    Q_INVOKABLE void DCInComboChange(TObject* Sender);
+    // A jumper has moved its shunt: chooses the power source that matches and sets the rest.
+    Q_INVOKABLE void DCInJumperClick(TObject* Sender);
 };
 
 extern TMainForm* MainForm;

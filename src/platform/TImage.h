@@ -32,6 +32,8 @@ public:
     TPicture* Picture() const { return FPicture.get(); }
     // A picture says what it shows through its hint, or else its name.
     QString AccessibleName() const override { return Hint().isEmpty() ? Name() : Hint(); }
+    // The hint is already the name; said twice it would only be repeated.
+    QString AccessibleDescription() const override { return {}; }
     void SetPicture(TPicture* Value);
     bool Center() const { return FCenter; }
     void SetCenter(bool Value);

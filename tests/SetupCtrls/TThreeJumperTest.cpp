@@ -5,9 +5,12 @@
 #include "JumperTestForm.h"
 #include "QtRect.h"
 #include "TForm.h"
+#include "TLabel.h"
 #include "TRadioPanel.h"
 #include "TestSupport.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QPainter>
 #include <QWidget>
 #include <functional>
@@ -722,3 +725,103 @@ TEST(JumperLayout, ReadsEveryPublishedProperty) {
     BackendProbe::Widget(form.Panel1)->grab();
     EXPECT_EQ(j2->BoundsRect(), Bounds(8, 40, 18, 43));
 }
+
+// ---- Assistive technology -----------------------------------------------------------------
+
+namespace {
+
+struct SpokenCase {
+    const char* Name;
+    TOrientationType Orientation;
+    TJumperState State;
+    // Where the shunt is seen: the left pin of the upright picture comes to the right after
+    // half a turn, to the bottom after a quarter turn anticlockwise (otLeft) and to the top
+    // after one clockwise (otRight).
+    const char* Spoken;
+};
+
+class JumperSpoken : public JumperTest, public ::testing::WithParamInterface<SpokenCase> {
+protected:
+    JumperSpoken() { QAccessible::setActive(true); }
+    ~JumperSpoken() override {
+        BackendProbe::TapAccessibility(nullptr);
+        QAccessible::setActive(false);
+    }
+};
+
+TEST_P(JumperSpoken, SaysWhereTheShuntIsSeen) {
+    const SpokenCase& c = GetParam();
+    Jumper->SetOrientation(c.Orientation);
+    Jumper->SetJumperState(c.State);
+    QAccessibleInterface* iface = BackendProbe::Accessible(Jumper);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::Button);
+    // Alone on its form, it needs no number.
+    EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), std::string("Jumper: ") + c.Spoken);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, JumperSpoken,
+    ::testing::Values(SpokenCase{"UpLeft", otUp, jsLeft, "shunt on the left and middle pins"},
+                      SpokenCase{"UpRight", otUp, jsRight, "shunt on the middle and right pins"},
+                      SpokenCase{"UpOpen", otUp, jsOpen, "no shunt"},
+                      SpokenCase{"DownLeft", otDown, jsLeft, "shunt on the middle and right pins"},
+                      SpokenCase{"DownRight", otDown, jsRight, "shunt on the left and middle pins"},
+                      SpokenCase{"LeftLeft", otLeft, jsLeft, "shunt on the middle and bottom pins"},
+                      SpokenCase{"LeftRight", otLeft, jsRight, "shunt on the top and middle pins"},
+                      SpokenCase{"RightLeft", otRight, jsLeft, "shunt on the top and middle pins"},
+                      SpokenCase{"RightRight", otRight, jsRight,
+                                 "shunt on the middle and bottom pins"},
+                      SpokenCase{"RightOpen", otRight, jsOpen, "no shunt"}),
+    [](const ::testing::TestParamInfo<SpokenCase>& info) { return info.param.Name; });
+
+TEST_F(JumperSpoken, JumpersOfOneParentAreNumberedInTheirOrder) {
+    auto* second = new TThreeJumper(Form.get());
+    second->SetParent(Form.get());
+    second->SetBounds(10, 60, 40, 16);
+    auto* label = new TLabel(Form.get());
+    label->SetParent(Form.get());
+    auto* third = new TThreeJumper(Form.get());
+    third->SetParent(Form.get());
+    third->SetJumperState(jsRight);
+    EXPECT_EQ(BackendProbe::Accessible(Jumper)->text(QAccessible::Name), "Jumper 1 of 3: no shunt");
+    EXPECT_EQ(BackendProbe::Accessible(second)->text(QAccessible::Name), "Jumper 2 of 3: no shunt");
+    EXPECT_EQ(BackendProbe::Accessible(third)->text(QAccessible::Name),
+              "Jumper 3 of 3: shunt on the middle and right pins");
+}
+
+TEST_F(JumperSpoken, PressMovesTheShuntAndTellsTheNewName) {
+    QStringList told;
+    int clicks = 0;
+    Jumper->OnClick = [&](TObject*) { ++clicks; };
+    QAccessibleInterface* iface = BackendProbe::Accessible(Jumper);
+    ASSERT_NE(iface, nullptr);
+    BackendProbe::TapAccessibility([&](QAccessibleEvent& E) {
+        if (E.type() == QAccessible::NameChanged && E.accessibleInterface() == iface) {
+            told.append(iface->text(QAccessible::Name));
+        }
+    });
+    QAccessibleActionInterface* actions = iface->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(Jumper->JumperState(), jsLeft);
+    EXPECT_EQ(clicks, 1);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(Jumper->JumperState(), jsRight);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(told, QStringList({"Jumper: shunt on the left and middle pins",
+                                 "Jumper: shunt on the middle and right pins"}));
+}
+
+TEST_F(JumperSpoken, PressOnADisabledJumperDoesNothing) {
+    int clicks = 0;
+    Jumper->OnClick = [&](TObject*) { ++clicks; };
+    Jumper->SetEnabled(false);
+    BackendProbe::Accessible(Jumper)->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(Jumper->JumperState(), jsOpen);
+    EXPECT_EQ(clicks, 0);
+}
+
+} // namespace
