@@ -16,22 +16,6 @@
 
 namespace {
 
-QStringList Captions(const TMenuItem* Parent) {
-    QStringList captions;
-    for (int i = 0; i < Parent->Count(); ++i) {
-        captions.append(Parent->Items(i)->Caption());
-    }
-    return captions;
-}
-
-QStringList Names(const TMenuItem* Parent) {
-    QStringList names;
-    for (int i = 0; i < Parent->Count(); ++i) {
-        names.append(Parent->Items(i)->Name());
-    }
-    return names;
-}
-
 // A form with a main menu, and a board image that names the menu; the circles add their
 // entries when the board is first painted.
 class HighlightMenusTest : public ::testing::Test {

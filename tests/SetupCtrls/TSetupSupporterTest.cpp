@@ -26,14 +26,6 @@ using ::testing::HasSubstr;
 
 namespace {
 
-QStringList Captions(const TMenuItem* Parent) {
-    QStringList captions;
-    for (int i = 0; i < Parent->Count(); ++i) {
-        captions.append(Parent->Items(i)->Caption());
-    }
-    return captions;
-}
-
 // The names of a component's owned components, in creation order, from index From on.
 QStringList ComponentNames(const TComponent& Owner, int From = 0) {
     QStringList names;

@@ -447,22 +447,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
-QStringList Captions(const TMenuItem* Parent) {
-    QStringList captions;
-    for (int i = 0; i < Parent->Count(); ++i) {
-        captions.append(Parent->Items(i)->Caption());
-    }
-    return captions;
-}
-
-QStringList Names(const TMenuItem* Parent) {
-    QStringList names;
-    for (int i = 0; i < Parent->Count(); ++i) {
-        names.append(Parent->Items(i)->Name());
-    }
-    return names;
-}
-
 } // namespace
 
 TEST(HubPage, FirstPaintMakesTheTypeMenus) {

@@ -23,14 +23,6 @@
 
 namespace {
 
-QStringList Captions(const TMenuItem* Parent) {
-    QStringList captions;
-    for (int i = 0; i < Parent->Count(); ++i) {
-        captions.append(Parent->Items(i)->Caption());
-    }
-    return captions;
-}
-
 // The program's main window as the application holds it, from its creation (which runs
 // FormCreate) until the test ends.
 class StartedProgram : public ::testing::Test {

@@ -11,17 +11,6 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-namespace {
-
-QStringList Captions(const TMenuItem* parent) {
-    QStringList captions;
-    for (int i = 0; i < parent->Count(); ++i) {
-        captions.append(parent->Items(i)->Caption());
-    }
-    return captions;
-}
-
-} // namespace
 
 TEST(MainForm, IsBuiltFromItsStoredLayout) {
     const auto form = std::make_unique<TMainForm>(nullptr);

@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "TMenuItem.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
@@ -51,4 +53,20 @@ void RunEventLoopFor(int Ms) {
     wake.start(10);
     QTimer::singleShot(Ms, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+QStringList Captions(const TMenuItem* Parent) {
+    QStringList captions;
+    for (int i = 0; i < Parent->Count(); ++i) {
+        captions.append(Parent->Items(i)->Caption());
+    }
+    return captions;
+}
+
+QStringList Names(const TMenuItem* Parent) {
+    QStringList names;
+    for (int i = 0; i < Parent->Count(); ++i) {
+        names.append(Parent->Items(i)->Name());
+    }
+    return names;
 }

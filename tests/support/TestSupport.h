@@ -3,8 +3,11 @@
 
 #include "Types.h"
 
+class TMenuItem;
+
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <concepts>
 #include <exception>
 #include <functional>
@@ -44,3 +47,7 @@ requires requires(const T& Case) {
 void PrintTo(const T& Case, std::ostream* Out) {
     *Out << Case.Name;
 }
+
+// The captions and the component names of a menu item's entries, in menu order.
+QStringList Captions(const TMenuItem* Parent);
+QStringList Names(const TMenuItem* Parent);
