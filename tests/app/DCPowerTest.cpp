@@ -527,6 +527,11 @@ TEST_F(DCPowerSpoken, ReadsJumpersAndPicturesByWhatTheyShow) {
               "button \"Jumper 3 of 3: shunt on the middle and right pins\"\n"
               "picture \"Screw terminal\" hidden\n"
               "combo box");
+    // The name is all a picture says: its hint is not read out a second time.
+    for (TImage* image : {Form->JackImage, Form->TerminalImage}) {
+        EXPECT_EQ(BackendProbe::Accessible(image)->text(QAccessible::Description), "")
+            << qPrintable(image->Name());
+    }
 }
 
 TEST_F(DCPowerSpoken, PressingAJumperClicksItAndTheOthersFollow) {
