@@ -11,7 +11,6 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QCursor>
-#include <QScopeGuard>
 #include <QTest>
 #include <QtEndian>
 #include <algorithm>
