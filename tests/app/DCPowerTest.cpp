@@ -11,7 +11,6 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QCursor>
-#include <QScopeGuard>
 #include <QTest>
 #include <QtEndian>
 #include <algorithm>
@@ -527,6 +526,11 @@ TEST_F(DCPowerSpoken, ReadsJumpersAndPicturesByWhatTheyShow) {
               "button \"Jumper 3 of 3: shunt on the middle and right pins\"\n"
               "picture \"Screw terminal\" hidden\n"
               "combo box");
+    // The name is all a picture says: its hint is not read out a second time.
+    for (TImage* image : {Form->JackImage, Form->TerminalImage}) {
+        EXPECT_EQ(BackendProbe::Accessible(image)->text(QAccessible::Description), "")
+            << qPrintable(image->Name());
+    }
 }
 
 TEST_F(DCPowerSpoken, PressingAJumperClicksItAndTheOthersFollow) {
