@@ -1,5 +1,6 @@
 #include "FirstPaintWatcher.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
@@ -8,7 +9,14 @@ FirstPaintWatcher::FirstPaintWatcher(std::function<void()> OnFirstPaint)
     : FOnFirstPaint(std::move(OnFirstPaint)) {}
 
 bool FirstPaintWatcher::eventFilter(QObject* Watched, QEvent* Event) {
-    if (!FOnFirstPaint || !Watched->isWidgetType()) {
+    if (!FOnFirstPaint) {
+        return false;
+    }
+    if (IsPaintPass(*Event) && !FInPaintPass) {
+        DeliverPaintPass(Watched, Event);
+        return true;
+    }
+    if (!Watched->isWidgetType()) {
         return false;
     }
     if (Event->type() == QEvent::WindowStateChange && Watched == FWindow) {
@@ -26,7 +34,9 @@ bool FirstPaintWatcher::eventFilter(QObject* Watched, QEvent* Event) {
     // paints again at its new place.
     FPainted.insert_or_assign(widget,
                               std::make_pair(QPointer<QWidget>(widget), widget->geometry()));
-    QueueCheck();
+    if (!FInPaintPass) {
+        QueueCheck();
+    }
     return false;
 }
 
@@ -37,6 +47,21 @@ bool FirstPaintWatcher::MovedSincePaint(const QWidget& Widget, const QRect& AtPa
         return Widget.geometry().size() != AtPaint.size();
     }
     return Widget.geometry() != AtPaint;
+}
+
+bool FirstPaintWatcher::IsPaintPass(const QEvent& Event) {
+    return Event.type() == QEvent::Expose || Event.type() == QEvent::UpdateRequest;
+}
+
+// Widgets paint inside the handling of an expose or update request; delivering it here lets
+// the check run as soon as the pass is over, before the program's idle work.
+void FirstPaintWatcher::DeliverPaintPass(QObject* Receiver, QEvent* Event) {
+    FInPaintPass = true;
+    QCoreApplication::sendEvent(Receiver, Event);
+    FInPaintPass = false;
+    if (!FPainted.empty()) {
+        CheckPass();
+    }
 }
 
 void FirstPaintWatcher::QueueCheck() {

@@ -1,6 +1,6 @@
 #pragma once
-// Watches the program's paints from outside, as an event filter on the Qt application: once
-// a paint pass of the main window is over in which no widget moved while it painted (a widget
+// Watches the program's paints from outside, as an event filter on the Qt application: as soon
+// as a paint pass of the main window is over in which no widget moved while it painted (a widget
 // that moves paints again), and the window is maximised, it runs its callback once. The window
 // manager may confirm the maximised state after the paint, without another paint.
 
@@ -20,6 +20,8 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
+    static bool IsPaintPass(const QEvent& Event);
+    void DeliverPaintPass(QObject* Receiver, QEvent* Event);
     void QueueCheck();
     static bool MovedSincePaint(const QWidget& Widget, const QRect& AtPaint);
     void CheckPass();
@@ -29,4 +31,5 @@ private:
     QPointer<QWidget> FWindow;
     bool FPaintedCompletely = false;
     bool FCheckQueued = false;
+    bool FInPaintPass = false;
 };

@@ -7,9 +7,11 @@
 #include "qt/QtWinControl.h"
 
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QScopeGuard>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 TWinControl::TWinControl(TComponent* AOwner)
@@ -376,14 +378,37 @@ bool TWinControl::HasGraphicChildIn(const TRect& Region) const {
     });
 }
 
-// With graphic children in the region, the region is drawn off screen first: a graphic child
-// can then read back what lies beneath it while it paints.
+// The image that Painter draws straight into, with the control's (0, 0) at Origin: the
+// window's backing store when the window system keeps it in memory at one device pixel per
+// pixel. Otherwise nullptr.
+const QImage* TWinControl::DirectSurface(const QPainter& Painter, TPoint& Origin) {
+    const QPaintEngine* engine = Painter.paintEngine();
+    const QPaintDevice* device = engine != nullptr ? engine->paintDevice() : nullptr;
+    if (device == nullptr || device->devType() != QInternal::Image) {
+        return nullptr;
+    }
+    const auto* image = static_cast<const QImage*>(device);
+    const QTransform transform = Painter.deviceTransform();
+    if (image->devicePixelRatio() != 1.0 || transform.type() > QTransform::TxTranslate ||
+        transform.dx() != std::trunc(transform.dx()) ||
+        transform.dy() != std::trunc(transform.dy())) {
+        return nullptr;
+    }
+    Origin = TPoint(static_cast<int>(transform.dx()), static_cast<int>(transform.dy()));
+    return image;
+}
+
+// A graphic child may read back what lies beneath it while it paints: straight from the image
+// the painter draws into where it can, else the region is drawn off screen first.
 void TWinControl::PaintHandler(BackendKey, QPainter& Painter, const TRect& Region) {
-    if (!HasGraphicChildIn(Region) || Region.IsEmpty()) {
-        FCanvas.BeginPaint(&Painter);
+    const bool readsBack = HasGraphicChildIn(Region) && !Region.IsEmpty();
+    TPoint directOrigin;
+    const QImage* direct = readsBack ? DirectSurface(Painter, directOrigin) : nullptr;
+    if (!readsBack || direct != nullptr) {
+        FCanvas.BeginPaint(&Painter, direct, directOrigin);
         const auto endPaint = qScopeGuard([this] { FCanvas.EndPaint(); });
         Paint();
-        PaintControls(Painter, Region, nullptr, TPoint());
+        PaintControls(Painter, Region, direct, directOrigin);
         return;
     }
     QImage surface(Region.Width(), Region.Height(), QImage::Format_RGB32);

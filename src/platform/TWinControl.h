@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+class QImage;
 class QPainter;
 class QtWinControl;
 
@@ -93,6 +94,7 @@ private:
     void PaintControls(QPainter& Painter, const TRect& Region, const QImage* Surface,
                        const TPoint& SurfaceOrigin);
     bool HasGraphicChildIn(const TRect& Region) const;
+    static const QImage* DirectSurface(const QPainter& Painter, TPoint& Origin);
     void ApplyAnchors(TControl* Child);
     // After children moved, appeared or went away under a still cursor.
     void UpdateMouseControl();

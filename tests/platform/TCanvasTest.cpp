@@ -3,6 +3,7 @@
 #include "SystemCalls.h"
 #include "TBitmap.h"
 #include "TCustomPanel.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -142,16 +143,28 @@ protected:
 
 } // namespace
 
-TEST(CanvasReadBack, GraphicControlReadsWhatItsParentDrewBeneathIt) {
+// The panel is painted two ways: grabbed into a picture (drawn off screen first) and in its
+// window (read straight from the window's backing store, where the panel sits away from the
+// window's corner).
+enum class PaintPath { Grab, Window };
+
+class CanvasReadBack : public ::testing::TestWithParam<PaintPath> {};
+
+TEST_P(CanvasReadBack, GraphicControlReadsWhatItsParentDrewBeneathIt) {
     TForm form(nullptr);
     auto* panel = new TwoColourPanel(&form);
     panel->SetParent(&form);
-    panel->SetBounds(0, 0, 100, 40);
+    panel->SetBounds(13, 7, 100, 40);
     auto* snooper = new Snooper(&form);
     snooper->SetParent(panel);
     snooper->SetBounds(45, 10, 10, 10); // straddles the two halves at x = 50
     form.Show();
-    BackendProbe::Grab(panel);
+    ProcessEvents();
+    if (GetParam() == PaintPath::Grab) {
+        BackendProbe::Grab(panel);
+    } else {
+        BackendProbe::Widget(panel)->repaint();
+    }
     ASSERT_EQ(snooper->Copy.Width(), 10);
     EXPECT_EQ(snooper->Copy.Canvas()->Pixel(0, 0), clRed);
     EXPECT_EQ(snooper->Copy.Canvas()->Pixel(4, 9), clRed);
@@ -160,7 +173,13 @@ TEST(CanvasReadBack, GraphicControlReadsWhatItsParentDrewBeneathIt) {
     form.Hide();
 }
 
-TEST(CanvasReadBack, BitBltCopiesBetweenBitmaps) {
+INSTANTIATE_TEST_SUITE_P(Paths, CanvasReadBack,
+                         ::testing::Values(PaintPath::Grab, PaintPath::Window),
+                         [](const auto& Info) {
+                             return Info.param == PaintPath::Grab ? "Grabbed" : "InItsWindow";
+                         });
+
+TEST(CanvasBitBlt, CopiesBetweenBitmaps) {
     TBitmap source;
     source.SetPixelFormat(pf32bit);
     source.SetSize(4, 4);

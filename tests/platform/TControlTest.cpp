@@ -218,6 +218,40 @@ TEST_F(ControlTest, GraphicChildrenPaintAfterTheParentInZOrder) {
     EXPECT_EQ(image.pixelColor(15, 15), QColor(240, 240, 240));
 }
 
+namespace {
+class PaintCounter : public TGraphicControl {
+public:
+    using TGraphicControl::TGraphicControl;
+    int Paints = 0;
+
+protected:
+    void Paint() override { ++Paints; }
+};
+} // namespace
+
+// As with a paint still queued, a form just shown keeps the loop from being idle until it has
+// been painted: the window shows up before the idle work.
+TEST(TApplication, IdleWaitsForTheFirstPaintOfAFormJustShown) {
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 120, 80);
+    auto* counter = new PaintCounter(&form);
+    counter->SetParent(&form);
+    counter->SetBounds(0, 0, 50, 50);
+    int paintsAtFirstIdle = -1;
+    QEventLoop loop;
+    Application->OnIdle = [&](TObject*, bool&) {
+        paintsAtFirstIdle = counter->Paints;
+        Application->OnIdle = nullptr;
+        loop.quit();
+    };
+    form.Show();
+    QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+    loop.exec();
+    Application->OnIdle = nullptr;
+    EXPECT_GE(paintsAtFirstIdle, 1);
+    form.Hide();
+}
+
 TEST(TApplication, CallsOnIdleWhenTheLoopIsAboutToWait) {
     int idles = 0;
     Application->OnIdle = [&](TObject* sender, bool& done) {

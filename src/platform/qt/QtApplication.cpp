@@ -2,14 +2,21 @@
 
 #include "BackendKey.h"
 #include "QtAccessibility.h"
+#include "QtFormWindow.h"
 #include "TApplication.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWidget>
+#include <algorithm>
 
 namespace {
+// How long a shown window that is never painted (a minimised one, say) holds the idle moment
+// back.
+constexpr int kPaintWaitMs = 1000;
+
 int gArgc = 1;
 QByteArray gProgramName;
 char* gArgv[] = {nullptr, nullptr};
@@ -20,9 +27,35 @@ QtApplication::QtApplication(TApplication* Application, const QString& ProgramNa
     gArgv[0] = gProgramName.data();
     FQtApp = std::make_unique<QApplication>(gArgc, gArgv);
     QApplication::setQuitOnLastWindowClosed(false);
+    FPaintWait = std::make_unique<QTimer>();
+    FPaintWait->setSingleShot(true);
+    FPaintWait->setInterval(kPaintWaitMs);
+    QObject::connect(FPaintWait.get(), &QTimer::timeout, [this] { FPaintWaitOver = true; });
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
-                     Application, [Application] { Application->Idle(BackendKey()); });
+                     Application, [this, Application] { AboutToBlock(Application); });
     QtAccessibility::Install();
+}
+
+// A window that has been shown but not painted is like a paint still queued: the loop is not
+// idle yet, so the window shows up before the idle work runs.
+void QtApplication::AboutToBlock(TApplication* Application) {
+    if (PaintPending() && !FPaintWaitOver) {
+        if (!FPaintWait->isActive()) {
+            FPaintWait->start();
+        }
+        return;
+    }
+    FPaintWait->stop();
+    FPaintWaitOver = false;
+    Application->Idle(BackendKey());
+}
+
+bool QtApplication::PaintPending() {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [](QWidget* Window) {
+        auto* form = dynamic_cast<QtFormWindow*>(Window);
+        return form != nullptr && form->isVisible() && form->AwaitingFirstPaint();
+    });
 }
 
 QtApplication::~QtApplication() {

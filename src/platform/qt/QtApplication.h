@@ -1,7 +1,7 @@
 #pragma once
 // The back end of the application: the Qt application object and its event loop. It tells
-// the application when the loop is about to wait (its idle moment), shows the standard error
-// box, and runs calls queued for later.
+// the application when the loop is about to wait with no window waiting for its paint (its
+// idle moment), shows the standard error box, and runs calls queued for later.
 
 #include <QString>
 #include <functional>
@@ -9,6 +9,7 @@
 
 class QApplication;
 class QObject;
+class QTimer;
 class TApplication;
 
 class QtApplication {
@@ -26,5 +27,10 @@ public:
     static void QueueCall(QObject* Context, std::function<void()> Call);
 
 private:
+    void AboutToBlock(TApplication* Application);
+    static bool PaintPending();
+
     std::unique_ptr<QApplication> FQtApp;
+    std::unique_ptr<QTimer> FPaintWait;
+    bool FPaintWaitOver = false;
 };

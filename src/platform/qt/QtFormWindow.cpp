@@ -7,6 +7,7 @@
 
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QWindow>
 
 QtFormWindow::QtFormWindow(QtForm* Handle, TForm* Form, QWidget* Client)
     : FHandle(Handle), FForm(Form), FClient(Client), FMenuBar(new QMenuBar(this)) {
@@ -69,4 +70,21 @@ void QtFormWindow::changeEvent(QEvent* Event) {
         Guarded(FForm, [this, state] { FForm->WindowStateChanged(BackendKey(), state); });
     }
     QWidget::changeEvent(Event);
+}
+
+bool QtFormWindow::AwaitingFirstPaint() {
+    if (FAwaitingFirstPaint && windowHandle() != nullptr && windowHandle()->isExposed()) {
+        FAwaitingFirstPaint = false;
+    }
+    return FAwaitingFirstPaint;
+}
+
+void QtFormWindow::showEvent(QShowEvent* Event) {
+    FAwaitingFirstPaint = true;
+    QWidget::showEvent(Event);
+}
+
+void QtFormWindow::hideEvent(QHideEvent* Event) {
+    FAwaitingFirstPaint = false;
+    QWidget::hideEvent(Event);
 }

@@ -16,12 +16,17 @@ public:
     bool MenuBarShown() const;
     // Places the menu bar and client widget for the current window size.
     void LayoutChildren();
+    // Shown, and not yet exposed since (a window paints as it is exposed): the loop is not
+    // idle while a window waits for its first paint.
+    bool AwaitingFirstPaint();
 
 protected:
     void resizeEvent(QResizeEvent* Event) override;
     void moveEvent(QMoveEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
     void changeEvent(QEvent* Event) override;
+    void showEvent(QShowEvent* Event) override;
+    void hideEvent(QHideEvent* Event) override;
 
 private:
     int MenuBarHeight() const;
@@ -30,4 +35,5 @@ private:
     TForm* FForm;
     QWidget* FClient;
     QMenuBar* FMenuBar;
+    bool FAwaitingFirstPaint = false;
 };
