@@ -2,6 +2,7 @@
 
 #include "Exception.h"
 
+#include <array>
 #include <cctype>
 #include <cstdint>
 
@@ -167,17 +168,21 @@ LayoutLexer::Token LayoutLexer::ReadNumber() {
 }
 
 namespace {
+constexpr std::array<std::int8_t, 128> kHexDigits = [] {
+    std::array<std::int8_t, 128> digits{};
+    digits.fill(-1);
+    for (int i = 0; i < 10; ++i) {
+        digits['0' + i] = static_cast<std::int8_t>(i);
+    }
+    for (int i = 0; i < 6; ++i) {
+        digits['A' + i] = static_cast<std::int8_t>(10 + i);
+        digits['a' + i] = static_cast<std::int8_t>(10 + i);
+    }
+    return digits;
+}();
+
 int HexValue(char16_t c) {
-    if (c >= u'0' && c <= u'9') {
-        return c - u'0';
-    }
-    if (c >= u'A' && c <= u'F') {
-        return c - u'A' + 10;
-    }
-    if (c >= u'a' && c <= u'f') {
-        return c - u'a' + 10;
-    }
-    return -1;
+    return c < kHexDigits.size() ? kHexDigits[c] : -1;
 }
 } // namespace
 
@@ -197,6 +202,19 @@ LayoutLexer::Token LayoutLexer::ReadBinary() {
     const char16_t* text = reinterpret_cast<const char16_t*>(FText.constData());
     int high = -1;
     for (; FPos < end; ++FPos) {
+        // The bulk: whole bytes, two digits at a time, up to the next line break.
+        while (high < 0 && FPos + 1 < end) {
+            const int highDigit = HexValue(text[FPos]);
+            const int lowDigit = HexValue(text[FPos + 1]);
+            if ((highDigit | lowDigit) < 0) {
+                break;
+            }
+            *out++ = static_cast<char>((highDigit << 4) | lowDigit);
+            FPos += 2;
+        }
+        if (FPos >= end) {
+            break;
+        }
         const char16_t c = text[FPos];
         const int value = HexValue(c);
         if (value < 0) {
