@@ -12,6 +12,7 @@ int RunSettings(const std::function<void()>& BeforeRun) {
     RegisterSetupCtrls();
 
     TApplication application;
+    Application->SetDesktopEntry(QStringLiteral(SETTINGS_APP_ID));
     Application->Initialize();
     try {
         Application->CreateForm(MainForm);

@@ -43,6 +43,10 @@ void TApplication::Terminate() {
     FHandle->Exit();
 }
 
+void TApplication::SetDesktopEntry(const QString& Name) {
+    FHandle->SetDesktopEntry(Name);
+}
+
 void TApplication::ProcessMessages() {
     FHandle->ProcessMessages();
 }

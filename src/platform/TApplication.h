@@ -44,6 +44,9 @@ public:
 
     const QString& Title() const { return FTitle; }
     void SetTitle(const QString& Value) { FTitle = Value; }
+    // The name of the program's desktop entry, without ".desktop": desktops that go by it
+    // (Wayland ones) show the entry's name and icon for the program's windows.
+    void SetDesktopEntry(const QString& Name);
 
     // Reports an exception that reached the message loop: OnException if assigned,
     // otherwise the standard error box.

@@ -79,6 +79,10 @@ void QtApplication::ShowErrorBox(const QString& Title, const QString& Text) {
     box.exec();
 }
 
+void QtApplication::SetDesktopEntry(const QString& Name) {
+    QGuiApplication::setDesktopFileName(Name);
+}
+
 void QtApplication::QueueCall(QObject* Context, std::function<void()> Call) {
     QObject* context = Context != nullptr ? Context : QCoreApplication::instance();
     if (context == nullptr) {

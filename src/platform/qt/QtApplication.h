@@ -23,6 +23,7 @@ public:
     void Exit();
     void ProcessMessages();
     void ShowErrorBox(const QString& Title, const QString& Text);
+    static void SetDesktopEntry(const QString& Name);
     // Runs Call from the loop once the current event is over; dropped if Context has gone.
     static void QueueCall(QObject* Context, std::function<void()> Call);
 
