@@ -24,12 +24,14 @@ E2E_REPORT_DIR=$E2E_TMP/reports
 TOLERANCE=2
 
 # Leaks are reported when the program ends; LeakSanitizer reads its suppressions from
-# LSAN_OPTIONS. Every report goes to a file of its own in the report directory.
+# LSAN_OPTIONS. Every report goes to a file of its own in the report directory. Besides the
+# defaults, ASan checks that no static object uses one of another file before it is
+# initialised, and catches uses of a stack frame after its function has returned.
 start_sanitized_program() {
   mkdir "$E2E_REPORT_DIR"
   e2e_start_session_bus
   board_launch env \
-    ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:log_path=$E2E_REPORT_DIR/asan" \
+    ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1:log_path=$E2E_REPORT_DIR/asan" \
     LSAN_OPTIONS="suppressions=$SUPPRESSIONS/lsan.supp:print_suppressions=0" \
     UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$E2E_REPORT_DIR/ubsan" \
     "$SETTINGS_SANITIZED_EXE"
@@ -40,7 +42,7 @@ no_reports() {
   [ ! -e "${reports[0]}" ]
 }
 
-# The help window opens by itself; Start hides it and opens the DC power popup pinned.
+# The help window opens by itself; Start hides it and opens the DC power popup.
 check_help_start() {
   local help x y w h
   help=$(wait_help_window)
@@ -74,7 +76,7 @@ check_hovers() {
   hover DCInHighlight "DC Power"
   expect_circles idle "$TOLERANCE" USBUpstreamHighlight0 LEDUpstreamHighlight \
     USBDownstreamHighlight1 LEDDownstreamHighlight2 DCInHighlight
-  pass "hovering five circles opened and closed their popups, each circle drawn lit"
+  pass "hovering five circles opened and closed their popups, each circle drawn in its active look"
 }
 
 check_click_pins() {
@@ -105,7 +107,8 @@ check_menus() {
   expect_popups "DC Power"
   press_popup_button "DC Power" Done
   expect_popups
-  # The Options menu's second entry, then a walk forward and back.
+  # The Options menu's second entry, then a walk forward and back. (The page has no calibration
+  # circle, so its menu bar has no Calibration menu.)
   menu_keys alt+o Down Return
   expect_popups "Power/Activity LEDs"
   walk_to Next "Power/Activity LEDs" "Downstream Connectors"
