@@ -67,6 +67,9 @@ e2e_show_reports() {
 
 fail() {
   echo "FAIL: $*" >&2
+  if [ -n "$E2E_APP_PID" ] && [ -e "$E2E_TMP/app.rc" ]; then
+    echo "(the program had ended, exit code $(cat "$E2E_TMP/app.rc"))" >&2
+  fi
   e2e_show_app_log
   e2e_show_reports
   exit 1

@@ -37,9 +37,12 @@ start_sanitized_program() {
     "$SETTINGS_SANITIZED_EXE"
 }
 
+# No report file, and no report in the program's output either: GCC's UBSan runtime, loaded
+# beside ASan's, writes to standard error whatever its log_path says.
 no_reports() {
   local reports=("$E2E_REPORT_DIR"/*)
-  [ ! -e "${reports[0]}" ]
+  [ ! -e "${reports[0]}" ] &&
+    ! grep -Eq 'runtime error:|ERROR: [A-Za-z]+Sanitizer' "$E2E_TMP/app.log"
 }
 
 # The help window opens by itself; Start hides it and opens the DC power popup.
