@@ -27,11 +27,13 @@ TOLERANCE=2
 # LSAN_OPTIONS. Every report goes to a file of its own in the report directory. Besides the
 # defaults, ASan checks that no static object uses one of another file before it is
 # initialised, and catches uses of a stack frame after its function has returned.
+ASAN_CHECKS=detect_leaks=1:halt_on_error=1:check_initialization_order=1:strict_init_order=1
+ASAN_CHECKS+=:detect_stack_use_after_return=1
 start_sanitized_program() {
   mkdir "$E2E_REPORT_DIR"
   e2e_start_session_bus
   board_launch env \
-    ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1:log_path=$E2E_REPORT_DIR/asan" \
+    ASAN_OPTIONS="$ASAN_CHECKS:log_path=$E2E_REPORT_DIR/asan" \
     LSAN_OPTIONS="suppressions=$SUPPRESSIONS/lsan.supp:print_suppressions=0" \
     UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$E2E_REPORT_DIR/ubsan" \
     "$SETTINGS_SANITIZED_EXE"
