@@ -1,28 +1,29 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the unit tests with AddressSanitizer and
+# Installs what is missing, builds the unit tests and the program with AddressSanitizer and
 # UndefinedBehaviorSanitizer (build-asan/), builds everything else (build/), and runs every
-# test in one ctest run: unit tests, the sanitizer build's unit tests and the real-window
-# tests on a virtual display.
+# test in one ctest run: unit tests, the sanitizer build's unit tests, the real-window tests
+# on a virtual display and a whole session of the sanitized program there.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 ASAN_DIR=$SETTINGS_ROOT/build-asan
 BUILD_DIR=$SETTINGS_ROOT/build
 
-build_sanitized_unit_tests() {
+build_sanitized() {
   configure_tree "$ASAN_DIR" -DSETTINGS_SANITIZE=ON -DSETTINGS_BUILD_BENCH=OFF
-  build_tree "$ASAN_DIR" unit_tests
+  build_tree "$ASAN_DIR" unit_tests Settings
 }
 
 build_everything() {
   configure_tree "$BUILD_DIR" -DSETTINGS_E2E_TESTS=ON \
-    -DSETTINGS_SANITIZER_TEST_EXE="$ASAN_DIR/tests/unit_tests"
+    -DSETTINGS_SANITIZER_TEST_EXE="$ASAN_DIR/tests/unit_tests" \
+    -DSETTINGS_SANITIZED_EXE="$ASAN_DIR/src/app/Settings"
   build_tree "$BUILD_DIR"
 }
 
 main() {
   install_packages
-  build_sanitized_unit_tests
+  build_sanitized
   build_everything
   cd "$BUILD_DIR"
   ctest --output-on-failure -j2

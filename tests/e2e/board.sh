@@ -2,7 +2,7 @@
 # the circles stand on screen, the look a ring should have over the decoded photograph, the
 # popup windows that are open, and pictures of an opened menu. Source it after lib.sh.
 
-: "${SETTINGS_EXE:?the program to test}" "${BOARD_JPEG:?the board photograph built into it}"
+: "${BOARD_JPEG:?the board photograph built into the program}"
 
 PHOTO_W=600
 PHOTO_H=484
@@ -55,10 +55,18 @@ BOARD_LAYOUT_TOP=98
 # window if the program opens one. Sets WIN, REFERENCE, the photograph's screen origin OX OY and
 # the board image's place in the client area BOARD_LEFT BOARD_TOP.
 board_start() {
+  board_launch "${SETTINGS_EXE:?the program to test}"
+  put_away_help_window
+  wait_for bare_board_shown || fail "the photograph did not appear at ($OX, $OY)"
+}
+
+# Starts the display and the command given (the program, perhaps through env), waits for the
+# maximised main window and sets what board_start sets; leaves the help window alone.
+board_launch() {
   e2e_start_display
   # The pointer starts where no window of the program will be.
   xdotool mousemove --sync "$((E2E_SCREEN_W - 2))" "$((E2E_SCREEN_H - 2))"
-  e2e_start_app "$SETTINGS_EXE"
+  e2e_start_app "$@"
   WIN=$(wait_window Setup)
   wait_for window_has_state "$WIN" MAXIMIZED_VERT MAXIMIZED_HORZ || fail "the window is not maximised"
   REFERENCE=$E2E_TMP/board.png
@@ -71,8 +79,6 @@ board_start() {
   read -r wx wy _ _ < <(window_geometry "$WIN")
   BOARD_LEFT=$((OX - wx))
   BOARD_TOP=$((OY - wy - MENU_BAR_H))
-  put_away_help_window
-  wait_for bare_board_shown || fail "the photograph did not appear at ($OX, $OY)"
 }
 
 # Screen position of pixel ($2, $3) of circle $1 ("x y").

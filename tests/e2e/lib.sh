@@ -50,9 +50,28 @@ e2e_show_app_log() {
   echo "---" >&2
 }
 
+# A directory whose files a test wants to see when it fails (the sanitizers' reports, say);
+# fail prints each of them after the program's output.
+E2E_REPORT_DIR=
+
+e2e_show_reports() {
+  [ -n "$E2E_REPORT_DIR" ] || return 0
+  local report
+  for report in "$E2E_REPORT_DIR"/*; do
+    [ -e "$report" ] || continue
+    echo "--- $(basename "$report") ---" >&2
+    cat "$report" >&2
+    echo "---" >&2
+  done
+}
+
 fail() {
   echo "FAIL: $*" >&2
+  if [ -n "$E2E_APP_PID" ] && [ -e "$E2E_TMP/app.rc" ]; then
+    echo "(the program had ended, exit code $(cat "$E2E_TMP/app.rc"))" >&2
+  fi
   e2e_show_app_log
+  e2e_show_reports
   exit 1
 }
 pass() { echo "ok: $*"; }
@@ -103,6 +122,18 @@ e2e_start_display() {
     fail "openbox did not start on $DISPLAY: $(cat "$E2E_TMP/openbox.log")"
   wait_for openbox_uses_suite_settings ||
     fail "openbox did not take $E2E_OPENBOX_RC (desktops: $(openbox_desktop_names)): $(cat "$E2E_TMP/openbox.log")"
+}
+
+# Starts a D-Bus session bus of the test's own and exports its address, as a desktop session
+# has one: the program then neither reaches the caller's bus nor has libdbus try to start one
+# of its own ("autolaunch").
+e2e_start_session_bus() {
+  local socket=$E2E_TMP/session-bus
+  dbus-daemon --session --nofork --nopidfile --address="unix:path=$socket" \
+    >"$E2E_TMP/bus.log" 2>&1 &
+  E2E_PIDS+=($!)
+  wait_for test -S "$socket" || fail "the session bus did not start: $(cat "$E2E_TMP/bus.log")"
+  export DBUS_SESSION_BUS_ADDRESS="unix:path=$socket"
 }
 
 # Starts a program in the background; its pid is in E2E_APP_PID, its output in $E2E_TMP/app.log.
@@ -176,6 +207,16 @@ frame_geometry() {
   read -r x y w h < <(window_geometry "$1")
   read -r l r t b < <(frame_extents "$1")
   echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
+}
+
+# Screen position of the centre of a window's close box: the right-most button of openbox's
+# title bar (see openbox-rc.xml), a square as high as the title bar's middle part, at its
+# right end. Prints "x y".
+close_box_centre() {
+  local fx fy fw fh l r t b
+  read -r fx fy fw fh < <(frame_geometry "$1")
+  read -r l r t b < <(frame_extents "$1")
+  echo "$((fx + fw - 1 - t / 2)) $((fy + t / 2))"
 }
 
 # The desktop's work area: prints "x y width height".

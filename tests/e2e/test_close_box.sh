@@ -5,15 +5,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 : "${SETTINGS_EXE:?the program to test}"
 
-# The close box is the right-most button of openbox's title bar: a square as high as the
-# title bar's middle part, at its right end.
-close_box_centre() {
-  local fx fy fw fh l r t b
-  read -r fx fy fw fh < <(frame_geometry "$1")
-  read -r l r t b < <(frame_extents "$1")
-  echo "$((fx + fw - 1 - t / 2)) $((fy + t / 2))"
-}
-
 e2e_start_display
 e2e_start_app "$SETTINGS_EXE"
 WIN=$(wait_window Setup)
