@@ -30,8 +30,8 @@ extern char** environ;
 
 namespace {
 
-constexpr double kTimeAim = 1.20;
-constexpr double kMemoryAim = 1.15;
+constexpr double kTimeAim = 1.10;
+constexpr double kMemoryAim = 1.10;
 constexpr int kTimeoutMs = 30000;
 
 long long MonotonicNs() {
