@@ -78,9 +78,8 @@ start_program() {
   WIN=$(wait_window Setup)
   wait_for window_has_state "$WIN" MAXIMIZED_VERT MAXIMIZED_HORZ || fail "the window is not maximised"
   read -r OX OY < <(board_photo_origin "$WIN" "$PHOTO_W" "$PHOTO_H")
-  # The circles paint with the photograph.
-  wait_for bare_board_shown || fail "the photograph did not appear at ($OX, $OY)"
-  # The help window opens by itself where the program has one; every run behaves as the first.
+  # The help window opens by itself, over the board, where the program has one; every run
+  # behaves as the first.
   if [ "$HELP_SEEN" != no ]; then
     if E2E_TIMEOUT=2 wait_window_quietly "$HELP_CAPTION" >/dev/null; then
       HELP_SEEN=yes
@@ -89,6 +88,8 @@ start_program() {
       HELP_SEEN=no
     fi
   fi
+  # The circles paint with the photograph.
+  wait_for bare_board_shown || fail "the photograph did not appear at ($OX, $OY)"
 }
 
 # Reads the program's lines until one starts with $1; leaves the rest of it in AWAITED.
