@@ -3,7 +3,8 @@
 # shows "Bus Powered", all three shunts sit toward VBUS and no picture shows; choosing "Power
 # Screw Terminal" or "Power Jack" with the mouse or with the keyboard moves all three shunts
 # toward VEXT and shows only the matching picture; a click on the middle jumper selects "Power
-# Jack" and a second one "Bus Powered" again; closing and reopening the popup keeps the state.
+# Jack" and a second one "Bus Powered" again; closing and reopening the popup keeps the state;
+# with "Power Screw Terminal" chosen, a click on a jumper goes back to "Bus Powered".
 # Shunts, pictures and the box's item are read as dc_power.sh tells.
 E2E_DIR=${E2E_DIR:-$(dirname "${BASH_SOURCE[0]}")}
 source "$E2E_DIR/lib.sh"
@@ -60,5 +61,11 @@ close_popup
 open_popup_by_circle
 focus_box
 expect_item 2 "closing and reopening the popup from its circle"
+
+xdotool key Up
+expect_item 1 "Up in the box"
+move_to "$(panel_point $((JUMPER_LEFT + 12)) $((JUMPER_TOPS[2] + 5)))"
+xdotool click 1
+expect_item 0 "a click on the bottom jumper while \"Power Screw Terminal\" is selected"
 
 app_running || fail "the program ended by itself"
