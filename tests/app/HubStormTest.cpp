@@ -200,9 +200,10 @@ private:
         At(S) = State::Pinned;
         Tally(Row::EntryOrShowFirst);
     }
+    // Only the popup's place is read from the page; whether it shows is the model's own.
     bool CursorInPopup(Spot S, const QPoint& Cursor) const {
         const TPopupForm* popup = FPage.Popup(S);
-        return popup != nullptr && popup->Visible() && Inside(popup->BoundsRect(), Cursor);
+        return popup != nullptr && Inside(popup->BoundsRect(), Cursor);
     }
 
     const HubPage& FPage;
@@ -336,7 +337,8 @@ public:
     const std::map<std::string, int>& EventCounts() const { return FEventCounts; }
 
 private:
-    // A fair pick in [0, N): the same on every standard library.
+    // A pick in [0, N) by plain remainder: unlike the standard distributions, the same
+    // sequence on every standard library.
     int Pick(int N) { return static_cast<int>(FRng() % static_cast<std::uint32_t>(N)); }
     bool Chance(int Percent) { return Pick(100) < Percent; }
     template <class T> T PickOf(const std::vector<T>& From) { return From.at(Pick(From.size())); }
