@@ -1,14 +1,12 @@
 // The hub board page as a user meets it: its circles, their popups and the per-type menus,
 // on the real page built from its stored layout, shown and painted once.
 
+#include "HubPage.h"
 #include "BackendProbe.h"
 #include "TPopupForm.h"
-#include "TScreen.h"
 #include "TestSupport.h"
 #include "template.h"
 
-#include <QAction>
-#include <QCursor>
 #include <QWidget>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -18,206 +16,6 @@
 using ::testing::ElementsAre;
 
 namespace {
-
-// The groups of the page, as the layout makes them.
-enum class Spot { Upstream, DCPower, UpstreamLEDs, Downstream, DownstreamLEDs };
-
-// What a group shows: the four states that a group of circles can be in.
-enum class State { Idle, Hovering, Pinned, Held };
-
-const char* NameOf(State S) {
-    switch (S) {
-    case State::Idle:
-        return "Idle";
-    case State::Hovering:
-        return "Hovering";
-    case State::Pinned:
-        return "Pinned";
-    case State::Held:
-        return "Held";
-    }
-    return "?";
-}
-
-// The real page with a hand on the mouse.
-class HubPage {
-public:
-    HubPage() {
-        // Off the board and off every popup's place, so that no window opens under it.
-        QCursor::setPos(kAway);
-        Form = std::make_unique<TMainForm>(nullptr);
-        Form->Show();
-        ProcessEvents();
-        // The first paint prepares the circles and makes the menus.
-        BackendProbe::Widget(Form->BoardImage1)->repaint();
-    }
-
-    TBoardImage* Board() const { return Form->BoardImage1; }
-
-    std::vector<TBoardHighlight*> Members(Spot S) const {
-        switch (S) {
-        case Spot::Upstream:
-            return {Form->USBUpstreamHighlight0};
-        case Spot::DCPower:
-            return {Form->DCInHighlight};
-        case Spot::UpstreamLEDs:
-            return {Form->LEDUpstreamHighlight};
-        case Spot::Downstream:
-            return {Form->USBDownstreamHighlight0, Form->USBDownstreamHighlight1,
-                    Form->USBDownstreamHighlight2, Form->USBDownstreamHighlight3};
-        case Spot::DownstreamLEDs:
-            return {Form->LEDDownstreamHighlight0, Form->LEDDownstreamHighlight1,
-                    Form->LEDDownstreamHighlight2, Form->LEDDownstreamHighlight3};
-        }
-        return {};
-    }
-
-    // The member that built the group's popup, if any.
-    TBoardHighlight* Owner(Spot S) const {
-        for (TBoardHighlight* h : Members(S)) {
-            if (h->Popup() != nullptr) {
-                return h;
-            }
-        }
-        return nullptr;
-    }
-    TPopupForm* Popup(Spot S) const {
-        TBoardHighlight* owner = Owner(S);
-        return owner != nullptr ? owner->Popup() : nullptr;
-    }
-
-    TMenuItem* TypeMenu(const QString& Caption) const {
-        const TMenuItem* bar = Form->MainMenu1->Items();
-        for (int i = 0; i < bar->Count(); ++i) {
-            if (bar->Items(i)->Caption() == Caption) {
-                return bar->Items(i);
-            }
-        }
-        return nullptr;
-    }
-    TMenuItem* Entry(const QString& Caption) const {
-        const TMenuItem* bar = Form->MainMenu1->Items();
-        for (int i = 0; i < bar->Count(); ++i) {
-            for (int j = 0; j < bar->Items(i)->Count(); ++j) {
-                if (bar->Items(i)->Items(j)->Caption() == Caption) {
-                    return bar->Items(i)->Items(j);
-                }
-            }
-        }
-        return nullptr;
-    }
-    QStringList CheckedEntries() const {
-        QStringList checked;
-        const TMenuItem* bar = Form->MainMenu1->Items();
-        for (int i = 0; i < bar->Count(); ++i) {
-            for (int j = 0; j < bar->Items(i)->Count(); ++j) {
-                if (bar->Items(i)->Items(j)->Checked()) {
-                    checked.append(bar->Items(i)->Items(j)->Caption());
-                }
-            }
-        }
-        return checked;
-    }
-    int VisiblePopups() const {
-        int count = 0;
-        for (int i = 0; i < Screen->FormCount(); ++i) {
-            if (qobject_cast<TPopupForm*>(Screen->Forms(i)) != nullptr &&
-                Screen->Forms(i)->Visible()) {
-                ++count;
-            }
-        }
-        return count;
-    }
-
-    // The mouse moves onto the middle of a circle, as the board's window reports it.
-    void MoveOnto(TBoardHighlight* H) { MoveOnBoard(CentreOf(H->BoundsRect())); }
-    // The mouse moves to a place of the board where no circle is.
-    void MoveOffCircles() { MoveOnBoard(TPoint(300, 20)); }
-    void Click(TBoardHighlight* H) {
-        const TPoint p = CentreOf(H->BoundsRect());
-        MoveOnBoard(p);
-        BackendProbe::Mouse(Board(), WM_LBUTTONDOWN, 0, p);
-        BackendProbe::Mouse(Board(), WM_LBUTTONUP, 0, p);
-        ProcessEvents();
-    }
-    // The mouse leaves the board's window into the group's popup, which lies above it.
-    void MoveIntoPopup(Spot S) {
-        TPopupForm* popup = Popup(S);
-        ASSERT_NE(popup, nullptr);
-        QCursor::setPos(CentreOf(popup->BoundsRect()));
-        BackendProbe::LeaveWindow(Board());
-        ProcessEvents();
-    }
-    // The mouse goes from the group's popup to a place away from it.
-    void MoveOutOfPopup(Spot S) {
-        TPopupForm* popup = Popup(S);
-        ASSERT_NE(popup, nullptr);
-        QCursor::setPos(kAway);
-        BackendProbe::LeaveWindow(popup);
-        ProcessEvents();
-    }
-    // Inside the popup, from its text box onto a button: the text box's leave reaches the popup.
-    void MoveWithinPopup(Spot S) {
-        TPopupForm* popup = Popup(S);
-        ASSERT_NE(popup, nullptr);
-        QCursor::setPos(popup->DoneButton()->ClientToScreen(TPoint(5, 5)));
-        BackendProbe::LeaveWindow(popup->StatusMemo());
-        ProcessEvents();
-    }
-    void Done(Spot S) { PressButton(S, &TPopupForm::DoneButton); }
-    void Previous(Spot S) { PressButton(S, &TPopupForm::PreviousButton); }
-    void Next(Spot S) { PressButton(S, &TPopupForm::NextButton); }
-    // The window's close box.
-    void CloseBox(Spot S) {
-        TPopupForm* popup = Popup(S);
-        ASSERT_NE(popup, nullptr);
-        BackendProbe::Window(popup)->close();
-        ProcessEvents();
-    }
-    void Choose(const QString& EntryCaption) {
-        TMenuItem* entry = Entry(EntryCaption);
-        ASSERT_NE(entry, nullptr) << qPrintable(EntryCaption);
-        BackendProbe::Action(entry)->trigger();
-        ProcessEvents();
-    }
-
-    std::unique_ptr<TMainForm> Form;
-    // Bottom left of the screen: on the main window, below the board.
-    static constexpr QPoint kAway{2, 1020};
-
-private:
-    void MoveOnBoard(const TPoint& P) {
-        QCursor::setPos(Board()->ClientToScreen(P));
-        BackendProbe::Mouse(Board(), WM_MOUSEMOVE, 0, P);
-        ProcessEvents();
-    }
-    void PressButton(Spot S, TButton* (TPopupForm::*Button)() const) {
-        TPopupForm* popup = Popup(S);
-        ASSERT_NE(popup, nullptr);
-        (popup->*Button)()->Click();
-        ProcessEvents();
-    }
-};
-
-// The caption of each group's entry in its type menu.
-QString EntryOf(Spot S) {
-    switch (S) {
-    case Spot::Upstream:
-        return QStringLiteral("&Upstream Connector");
-    case Spot::DCPower:
-        return QStringLiteral("DC &Power");
-    case Spot::UpstreamLEDs:
-        return QStringLiteral("Power/Activity &LEDs");
-    case Spot::Downstream:
-        return QStringLiteral("&Downstream Connectors");
-    case Spot::DownstreamLEDs:
-        return QStringLiteral("Downstream LEDs");
-    }
-    return {};
-}
-
-constexpr Spot kAllSpots[] = {Spot::Upstream, Spot::DCPower, Spot::UpstreamLEDs, Spot::Downstream,
-                              Spot::DownstreamLEDs};
 
 // Checks one group against the state table: lit flags, popup, owner's pin, close-on-leave and
 // the menu entry's check mark.
@@ -445,9 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    {{Spot::DCPower, State::Pinned}}}),
     [](const ::testing::TestParamInfo<SequenceCase>& info) { return info.param.Name; });
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 TEST(HubPage, FirstPaintMakesTheTypeMenus) {
     HubPage page;
