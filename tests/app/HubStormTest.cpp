@@ -689,14 +689,23 @@ private:
             FModel.Step(S, Which == 1 ? -1 : 1);
         }
     }
-    bool ClickButton(std::string& D) {
+    // Done, Previous or Next of a popup that shows; nullptr when none shows.
+    TButton* PickPopupButton(Spot& S, int& Which) {
         const std::vector<Spot> open = VisiblePopupSpots();
         if (open.empty()) {
+            return nullptr;
+        }
+        S = PickOf(open);
+        Which = Pick(3);
+        return ButtonFor(S, Which);
+    }
+    bool ClickButton(std::string& D) {
+        Spot s{};
+        int which = 0;
+        TButton* button = PickPopupButton(s, which);
+        if (button == nullptr) {
             return false;
         }
-        const Spot s = PickOf(open);
-        const int which = Pick(3);
-        TButton* button = ButtonFor(s, which);
         D = "click on " + Text(button->Caption()) + " of popup " + Text(EntryOf(s)) +
             " (mouse was " + NameOfPlace(FWhere) + ")";
         EnsureInPopup(s, button, ScreenCentreOf(button));
@@ -705,13 +714,12 @@ private:
         return true;
     }
     bool PressButton(std::string& D) {
-        const std::vector<Spot> open = VisiblePopupSpots();
-        if (open.empty()) {
+        Spot s{};
+        int which = 0;
+        TButton* button = PickPopupButton(s, which);
+        if (button == nullptr) {
             return false;
         }
-        const Spot s = PickOf(open);
-        const int which = Pick(3);
-        TButton* button = ButtonFor(s, which);
         D = "space on " + Text(button->Caption()) + " of popup " + Text(EntryOf(s)) +
             " (mouse stays " + NameOfPlace(FWhere) + ")";
         QTest::keyClick(BackendProbe::Widget(button), Qt::Key_Space);
