@@ -4,14 +4,12 @@
 // alone is measured separately.
 
 #include "ShadeRing.h"
-#include "TApplication.h"
 #include "TBitmap.h"
 #include "TJPEGImage.h"
 
 #include <QFile>
 #include <QImage>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -115,15 +113,3 @@ void BM_CopyAllHighlightBackgrounds(benchmark::State& state) {
 BENCHMARK(BM_CopyAllHighlightBackgrounds)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    TApplication application;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -3,13 +3,11 @@
 // iteration after the first measures the steady state.
 
 #include "BackendProbe.h"
-#include "TApplication.h"
 #include "TThreeJumper.h"
 
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 
 namespace {
 
@@ -44,15 +42,3 @@ void BM_JumperPaintHalfTurn40x16(benchmark::State& state) {
 BENCHMARK(BM_JumperPaintHalfTurn40x16)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    TApplication application;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -3,14 +3,10 @@
 
 #include "JpegDecoder.h"
 #include "LayoutLexer.h"
-#include "PlatformClasses.h"
-#include "SetupCtrls.h"
-#include "TApplication.h"
 #include "template.h"
 
 #include <QFile>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 
 namespace {
 
@@ -52,14 +48,3 @@ void BM_CreateMainFormFromLayout(benchmark::State& state) {
 BENCHMARK(BM_CreateMainFormFromLayout)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    RegisterPlatformClasses();
-    RegisterSetupCtrls();
-    TApplication application;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

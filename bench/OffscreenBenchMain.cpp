@@ -1,0 +1,23 @@
+// The main of every in-process benchmark: Qt's offscreen platform, the application object and
+// the classes that stored layouts name.
+
+#include "PlatformClasses.h"
+#include "SetupCtrls.h"
+#include "TApplication.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    RegisterPlatformClasses();
+    RegisterSetupCtrls();
+    TApplication application;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
