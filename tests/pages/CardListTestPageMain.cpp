@@ -5,14 +5,11 @@
 #include "CardListTestPage.h"
 #include "DynamicLibrary.h"
 #include "LLBRDLINK.h"
-#include "PlatformClasses.h"
-#include "SetupCtrls.h"
-#include "TApplication.h"
+#include "RunKitTestPage.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
 
 namespace {
 
@@ -36,17 +33,5 @@ int main() {
     if (const char* count = std::getenv("CARD_PAGE_CARDS")) {
         SetStandInCardCount(count);
     }
-    RegisterPlatformClasses();
-    RegisterSetupCtrls();
-    TApplication application;
-    Application->Initialize();
-    TCardListTestPage* page = nullptr;
-    try {
-        Application->CreateForm(page);
-    } catch (const std::exception& e) {
-        // No error box: a test waiting for the window reads this from the output instead.
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
-    return Application->Run();
+    return RunKitTestPage<TCardListTestPage>();
 }
