@@ -19,24 +19,27 @@ package_installed() {
   dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q '^install ok installed$'
 }
 
-# Prints the packages of scripts/packages.txt that are not installed, one a line.
-missing_packages() {
-  local name
-  while read -r name; do
-    [[ -z $name || $name == \#* ]] && continue
-    package_installed "$name" || echo "$name"
-  done <"$SETTINGS_ROOT/scripts/packages.txt"
-}
-
-# Installs what is missing; does nothing (and asks no registry) when all is there.
-install_packages() {
-  local missing
-  mapfile -t missing < <(missing_packages)
+# Installs those of the packages named that are missing; asks no registry when all are there.
+install_missing() {
+  local name missing=()
+  for name in "$@"; do
+    package_installed "$name" || missing+=("$name")
+  done
   [ "${#missing[@]}" -eq 0 ] && return 0
   echo "Installing ${missing[*]}"
   as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
     "${missing[@]}"
+}
+
+# Installs what scripts/packages.txt lists and is missing.
+install_packages() {
+  local name packages=()
+  while read -r name; do
+    [[ -z $name || $name == \#* ]] && continue
+    packages+=("$name")
+  done <"$SETTINGS_ROOT/scripts/packages.txt"
+  install_missing "${packages[@]}"
 }
 
 # Configures a build directory for Ninja: configure_tree DIR [CMAKE_ARGS...]

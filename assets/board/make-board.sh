@@ -28,17 +28,8 @@ FONTDIR=/usr/share/fonts/truetype/dejavu
 CONVERT=/usr/bin/convert
 IDENTIFY=/usr/bin/identify
 
-missing=()
-for p in "${PACKAGES[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
-done
-if [ "${#missing[@]}" -gt 0 ]; then
-  echo "installing: ${missing[*]}"
-  apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+source "$HERE/../../scripts/common.sh"
+install_missing "${PACKAGES[@]}"
 
 # povray only reads and writes below /tmp and the current folder
 WORK="$(mktemp -d /tmp/kp4-board.XXXXXX)"

@@ -16,17 +16,8 @@ IDENTIFY=/usr/bin/identify
 FONT=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
 PACKAGES=(imagemagick fonts-dejavu-core)
 
-missing=()
-for p in "${PACKAGES[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
-done
-if [ "${#missing[@]}" -gt 0 ]; then
-  echo "installing: ${missing[*]}"
-  apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+source "$HERE/../../scripts/common.sh"
+install_missing "${PACKAGES[@]}"
 # ImageMagick would draw the labels in another font without a word.
 [ -f "$FONT" ] || { echo "missing font $FONT" >&2; exit 1; }
 

@@ -15,17 +15,8 @@ SOURCE="$HERE/kp4-ss-30-settings.svg"
 SIZES=(16 22 24 32 48 64 128 256)
 PACKAGES=(librsvg2-bin)
 
-missing=()
-for p in "${PACKAGES[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
-done
-if [ "${#missing[@]}" -gt 0 ]; then
-  echo "installing: ${missing[*]}"
-  apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+source "$HERE/../../scripts/common.sh"
+install_missing "${PACKAGES[@]}"
 
 for size in "${SIZES[@]}"; do
   out="$HERE/kp4-ss-30-settings-$size.png"
