@@ -39,6 +39,10 @@ QtApplication::QtApplication(TApplication* Application, const QString& ProgramNa
 // A window that has been shown but not painted is like a paint still queued: the loop is not
 // idle yet, so the window shows up before the idle work runs.
 void QtApplication::AboutToBlock(TApplication* Application) {
+    // The loop comes here at every turn: look at the windows only when there is idle work.
+    if (!Application->OnIdle) {
+        return;
+    }
     if (PaintPending() && !FPaintWaitOver) {
         if (!FPaintWait->isActive()) {
             FPaintWait->start();
