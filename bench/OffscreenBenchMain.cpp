@@ -4,12 +4,14 @@
 #include "PlatformClasses.h"
 #include "SetupCtrls.h"
 #include "TApplication.h"
+#include "qt/RegisterQtWidgetSet.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    RegisterQtWidgetSet();
     RegisterPlatformClasses();
     RegisterSetupCtrls();
     TApplication application;

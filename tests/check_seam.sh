@@ -1,35 +1,79 @@
 #!/usr/bin/env bash
-# The seam between the system and the toolkit: Qt Widgets appears only in the platform's back
-# end (src/platform/qt/). Fails, naming the places, when a header of the platform outside the
-# back end, or any file of the kit or the program, includes a Qt Widgets header or uses one of
-# the widget, menu, action, timer or application classes.
+# The seams between the system and the toolkit, in both directions:
+# - Qt Widgets appears only in the platform's back end (src/platform/qt/): no other file of the
+#   platform, the kit, the driver binding or the program includes a Qt Widgets header or uses
+#   one of the widget, menu, action, timer or application classes.
+# - The platform's core (src/platform/ and src/platform/ws/, headers and sources alike) includes
+#   nothing of the back end and names none of its classes; the kit and the driver binding
+#   neither; the program includes only the back end's registration header.
+# Fails, naming the places, when a rule is broken, and also when a search itself fails.
 # Usage: check_seam.sh SOURCE_ROOT QT_WIDGETS_INCLUDE_DIR
 set -euo pipefail
 root=$1
 widgets_dir=$2
+backend=$root/src/platform/qt
 
 [ -d "$widgets_dir" ] || { echo "no Qt Widgets headers at $widgets_dir" >&2; exit 2; }
-# Every header name Qt Widgets has: QWidget, QMenuBar, qwidget.h, ...
-mapfile -t names < <(ls "$widgets_dir")
-[ "${#names[@]}" -gt 100 ] || { echo "too few Qt Widgets headers found" >&2; exit 2; }
-include_pattern="#include *[<\"](QtWidgets/)?($(printf '%s|' "${names[@]}" | sed 's/\./\\./g; s/|$//'))[>\"]"
-class_pattern='\<(QWidget|QMenuBar|QMenu|QAction|QTimer|QApplication|QMessageBox)\>'
+[ -d "$backend" ] || { echo "no back end at $backend" >&2; exit 2; }
 
-platform_headers=$(find "$root/src/platform" -path "$root/src/platform/qt" -prune -o -name '*.h' -print)
-kit_and_program=$(find "$root/src/SetupCtrls" "$root/src/app" -name '*.h' -o -name '*.cpp' | sort)
-platform_sources=$(find "$root/src/platform" -path "$root/src/platform/qt" -prune -o -name '*.cpp' -print)
+# Sets HITS to the lines of the files that match the pattern, comment lines left out. grep
+# answers 1 for no match; anything else is an error, which fails the check rather than passing
+# it.
+search() {
+    local pattern=$1
+    shift
+    local rc=0
+    HITS=$(grep -nE -- "$pattern" "$@") || rc=$?
+    if [ "$rc" -gt 1 ]; then
+        echo "the search for $pattern failed" >&2
+        exit 2
+    fi
+    HITS=$(grep -vE ':[0-9]+: *(//|\*)' <<<"$HITS" || true)
+}
+
+# Every header name Qt Widgets has: QWidget, QMenuBar, qwidget.h, ...
+mapfile -t widget_headers < <(ls "$widgets_dir")
+[ "${#widget_headers[@]}" -gt 100 ] || { echo "too few Qt Widgets headers found" >&2; exit 2; }
+alternatives() { printf '%s|' "$@" | sed 's/\./\\./g; s/|$//'; }
+widgets_include="#include *[<\"](QtWidgets/)?($(alternatives "${widget_headers[@]}"))[>\"]"
+widgets_class='\<(QWidget|QMenuBar|QMenu|QAction|QTimer|QApplication|QMessageBox)\>'
+
+# The back end's files and the classes its headers declare.
+mapfile -t backend_files < <(cd "$backend" && find . -name '*.h' -o -name '*.cpp' | sed 's|^\./||')
+[ "${#backend_files[@]}" -gt 10 ] || { echo "too few back-end files found" >&2; exit 2; }
+mapfile -t backend_classes < <(sed -nE 's/^(class|struct) +([A-Za-z_][A-Za-z0-9_]*)[^;]*$/\2/p' \
+    "$backend"/*.h | sort -u)
+[ "${#backend_classes[@]}" -gt 10 ] || { echo "too few back-end classes found" >&2; exit 2; }
+backend_include="#include *[<\"]([./]*qt/)?($(alternatives "${backend_files[@]}"))[>\"]|#include *[<\"][./]*qt/"
+backend_class="\\<($(alternatives "${backend_classes[@]}"))\\>"
+
+sources=(\( -name '*.h' -o -name '*.cpp' \) -print)
+mapfile -t core < <(find "$root/src/platform" -path "$backend" -prune -o "${sources[@]}" | sort)
+mapfile -t kit < <(find "$root/src/SetupCtrls" "$root/src/LLBRDLINK" "${sources[@]}" | sort)
+mapfile -t program < <(find "$root/src/app" "${sources[@]}" | sort)
+[ "${#core[@]}" -gt 50 ] && [ "${#kit[@]}" -gt 10 ] && [ "${#program[@]}" -gt 2 ] ||
+    { echo "too few core, kit or program files found" >&2; exit 2; }
 
 status=0
-if hits=$(grep -nE "$include_pattern" $platform_headers $kit_and_program); then
-    echo "Qt Widgets headers outside the back end:"
-    echo "$hits"
-    status=1
-fi
-if hits=$(grep -nE "$class_pattern" $platform_headers $platform_sources $kit_and_program |
-    grep -vE ':[0-9]+: *(//|\*)'); then
-    echo "Qt widget, menu, timer or application classes outside the back end:"
-    echo "$hits"
-    status=1
-fi
-[ "$status" -eq 0 ] && echo "the seam holds: $(echo $platform_headers $kit_and_program | wc -w) files checked"
+report() {
+    local title=$1
+    if [ -n "$HITS" ]; then
+        echo "$title"
+        echo "$HITS"
+        status=1
+    fi
+}
+search "$widgets_include" "${core[@]}" "${kit[@]}" "${program[@]}"
+report "Qt Widgets headers outside the back end:"
+search "$widgets_class" "${core[@]}" "${kit[@]}" "${program[@]}"
+report "Qt widget, menu, timer or application classes outside the back end:"
+search "$backend_include" "${core[@]}" "${kit[@]}"
+report "Back-end headers included by the core, the kit or the driver binding:"
+search "$backend_include" "${program[@]}"
+HITS=$(grep -v 'qt/RegisterQtWidgetSet\.h"' <<<"$HITS" || true)
+report "Back-end headers other than the registration included by the program:"
+search "$backend_class" "${core[@]}" "${kit[@]}" "${program[@]}"
+report "Back-end classes named by the core, the kit or the program:"
+
+[ "$status" -eq 0 ] && echo "the seams hold: $(( ${#core[@]} + ${#kit[@]} + ${#program[@]} )) files checked against ${#backend_classes[@]} back-end classes"
 exit "$status"

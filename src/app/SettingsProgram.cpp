@@ -4,10 +4,13 @@
 #include "PlatformClasses.h"
 #include "SetupCtrls.h"
 #include "TApplication.h"
+#include "qt/RegisterQtWidgetSet.h"
 #include "template.h"
 
 int RunSettings(const std::function<void()>& BeforeRun) {
-    // The graphic classes must be known before the layout that holds the pictures is read.
+    // The graphic classes must be known before the layout that holds the pictures is read, and
+    // the widget set before the application object is made.
+    RegisterQtWidgetSet();
     RegisterPlatformClasses();
     RegisterSetupCtrls();
 

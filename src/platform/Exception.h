@@ -52,3 +52,9 @@ class EOutOfResources : public Exception {
 public:
     using Exception::Exception;
 };
+
+// A widget-set object asked for while no widget set is registered.
+class EWidgetSetError : public Exception {
+public:
+    using Exception::Exception;
+};

@@ -2,8 +2,8 @@
 
 #include "Exception.h"
 // The boundary reports to the application, whose own calls from Qt go through the boundary.
+#include "SystemCalls.h"
 #include "TApplication.h"
-#include "qt/QtApplication.h"
 
 #include <QPointer>
 
@@ -17,6 +17,5 @@ void ReportExceptionLater(TObject* Sender, const std::exception& E) {
     const auto* ours = dynamic_cast<const Exception*>(&E);
     const QString text = ours != nullptr ? ours->Message() : QString::fromLocal8Bit(E.what());
     QPointer<TObject> sender(Sender);
-    QtApplication::QueueCall(nullptr,
-                             [sender, text] { ReportException(sender.data(), Exception(text)); });
+    QueueCall(nullptr, [sender, text] { ReportException(sender.data(), Exception(text)); });
 }

@@ -1,17 +1,18 @@
 #include "SystemCalls.h"
 
 #include "ExceptionBoundary.h"
+#include "HiddenWindow.h"
 #include "TCanvas.h"
 #include "TControl.h"
-#include "qt/QtApplication.h"
-#include "qt/QtHiddenWindow.h"
 
+#include <QCoreApplication>
 #include <QCursor>
+#include <QMetaObject>
 #include <QPointer>
 
 void PostMessage(TControl* Target, unsigned Msg, std::intptr_t WParam, std::intptr_t LParam) {
     QPointer<TControl> target(Target);
-    QtApplication::QueueCall(Target, [target, Msg, WParam, LParam] {
+    QueueCall(Target, [target, Msg, WParam, LParam] {
         if (target) {
             Guarded(target.data(), [&] { target->Perform(Msg, WParam, LParam); });
         }
@@ -19,7 +20,11 @@ void PostMessage(TControl* Target, unsigned Msg, std::intptr_t WParam, std::intp
 }
 
 void QueueCall(QObject* Context, std::function<void()> Call) {
-    QtApplication::QueueCall(Context, std::move(Call));
+    QObject* context = Context != nullptr ? Context : QCoreApplication::instance();
+    if (context == nullptr) {
+        return;
+    }
+    QMetaObject::invokeMethod(context, std::move(Call), Qt::QueuedConnection);
 }
 
 bool GetCursorPos(TPoint* Point) {
@@ -46,7 +51,7 @@ bool BitBlt(TCanvas& Dest, int X, int Y, int Width, int Height, const TCanvas& S
 }
 
 HWND AllocateHWnd(TWndMethod Method) {
-    return new QtHiddenWindow(std::move(Method));
+    return new HiddenWindow(std::move(Method));
 }
 
 void DeallocateHWnd(HWND Wnd) {
@@ -67,5 +72,5 @@ std::intptr_t DefWindowProc(HWND /*Wnd*/, unsigned /*Msg*/, std::intptr_t /*WPar
 }
 
 void SetTimerCapacityForTesting(int Capacity) {
-    QtHiddenWindow::SetCapacity(Capacity);
+    HiddenWindow::SetCapacity(Capacity);
 }

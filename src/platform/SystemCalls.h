@@ -6,12 +6,12 @@
 #include <functional>
 
 class QObject;
-class QtHiddenWindow;
+class HiddenWindow;
 class TControl;
 class TCanvas;
 
 // A hidden window of the program's own: it receives messages (timer messages) in its method.
-using HWND = QtHiddenWindow*;
+using HWND = HiddenWindow*;
 using TWndMethod = std::function<void(TMessage& Message)>;
 
 // Queues a message for the control; it is performed later from the message loop, and

@@ -4,7 +4,8 @@
 #include "ExceptionBoundary.h"
 #include "FontMapping.h"
 #include "TForm.h"
-#include "qt/QtApplication.h"
+#include "ws/WSApplication.h"
+#include "ws/WidgetSet.h"
 
 #include <QScopedValueRollback>
 
@@ -15,7 +16,7 @@ const QString kProgramName = QStringLiteral("Settings");
 } // namespace
 
 TApplication::TApplication()
-    : TComponent(nullptr), FHandle(std::make_unique<QtApplication>(this, kProgramName)),
+    : TComponent(nullptr), FHandle(WidgetSet::Current().CreateApplication(this, kProgramName)),
       FTitle(kProgramName) {
     Application = this;
     FontMapping::InstallSubstitutions();

@@ -1,5 +1,5 @@
 #pragma once
-// The one application object: it runs the message loop (through its back end, QtApplication),
+// The one application object: it runs the message loop (through its widget set's WSApplication),
 // calls OnIdle whenever the loop is about to wait, and reports exceptions that reach it.
 
 #include "BackendKey.h"
@@ -9,7 +9,7 @@
 #include <exception>
 #include <memory>
 
-class QtApplication;
+class WSApplication;
 class TForm;
 
 using TExceptionEvent = std::function<void(TObject* Sender, const std::exception& E)>;
@@ -61,7 +61,7 @@ public:
     void Idle(BackendKey);
 
 private:
-    std::unique_ptr<QtApplication> FHandle;
+    std::unique_ptr<WSApplication> FHandle;
     TForm* FMainForm = nullptr;
     QString FTitle;
     bool FTerminated = false;

@@ -1,6 +1,6 @@
 #include "TBitmap.h"
 
-#include "QtRect.h"
+#include "QtRectConversions.h"
 
 #include "Exception.h"
 #include "StoredData.h"

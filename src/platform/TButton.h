@@ -1,11 +1,11 @@
 #pragma once
 // A push button in a native window. A click, Space while it has the focus, its "&" accelerator,
 // Enter for the form's Default button and Esc for its Cancel button all come to Click once,
-// which runs OnClick. The window itself is the back end's (QtButton).
+// which runs OnClick. The window itself is the widget set's (WSButton).
 
 #include "TWinControl.h"
 
-class QtButton;
+class WSButton;
 
 class TButton : public TWinControl {
     Q_OBJECT
@@ -33,9 +33,12 @@ public:
     // Entry point of the back end: the native button was pressed, however.
     void ButtonClicked(BackendKey);
 
-private:
-    QtButton* Button() const;
+protected:
+    std::unique_ptr<WSWinControl> CreateWidgetSetObject() override;
+    void PushStateToHandle() override;
 
+private:
+    WSButton* FButton = nullptr; // the handle, as a button's
     bool FDefault = false;
     bool FCancel = false;
 };

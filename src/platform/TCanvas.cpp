@@ -2,7 +2,7 @@
 
 #include "Colors.h"
 #include "Exception.h"
-#include "QtRect.h"
+#include "QtRectConversions.h"
 #include "TGraphic.h"
 
 #include <QFontMetrics>

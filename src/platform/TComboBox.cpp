@@ -1,32 +1,44 @@
 #include "TComboBox.h"
 
 #include "Exception.h"
-#include "qt/QtComboBox.h"
+#include "ws/WSComboBox.h"
+#include "ws/WidgetSet.h"
 
 #include <QMetaEnum>
 #include <algorithm>
 #include <utility>
 
 TComboBox::TComboBox(TComponent* AOwner)
-    : TWinControl(AOwner, std::make_unique<QtComboBox>(this)),
-      FItems(std::make_unique<TStrings>()) {
+    : TWinControl(AOwner, THandleCreation::ByDerivedKind), FItems(std::make_unique<TStrings>()) {
+    CreateHandle();
     FItems->OnChange = [this](TObject*) { ItemsChanged(); };
     SetBounds(Left(), Top(), 145, ClosedHeight());
     SetTabStop(true);
-    Box()->SetEditable(FStyle != csDropDownList);
-    Box()->SetItemHeight(FItemHeight);
-    Box()->SetDropDownCount(FDropDownCount);
-    Box()->SetFieldColor(Color());
 }
 
 // The widget must not report to a control that is half destroyed.
 TComboBox::~TComboBox() {
-    Box()->Disconnect();
+    if (FBox != nullptr) {
+        FBox->Disconnect();
+    }
     FItems->OnChange = nullptr;
 }
 
-QtComboBox* TComboBox::Box() const {
-    return static_cast<QtComboBox*>(Handle());
+std::unique_ptr<WSWinControl> TComboBox::CreateWidgetSetObject() {
+    std::unique_ptr<WSComboBox> box = WidgetSet::Current().CreateComboBox(this);
+    FBox = box.get();
+    return box;
+}
+
+void TComboBox::PushStateToHandle() {
+    TWinControl::PushStateToHandle();
+    FBox->SetEditable(FStyle != csDropDownList);
+    FBox->SetItemHeight(FItemHeight);
+    FBox->SetDropDownCount(FDropDownCount);
+    FBox->SetFieldColor(Color());
+    if (FItems->Count() > 0) {
+        FBox->SetItems(FItems->Strings(), FItemIndex);
+    }
 }
 
 void TComboBox::SetStyle(TComboBoxStyle Value) {
@@ -39,8 +51,10 @@ void TComboBox::SetStyle(TComboBoxStyle Value) {
         return;
     }
     FStyle = Value;
-    Box()->SetEditable(Value != csDropDownList);
-    Box()->SetItemIndex(FItemIndex);
+    if (FBox != nullptr) {
+        FBox->SetEditable(Value != csDropDownList);
+        FBox->SetItemIndex(FItemIndex);
+    }
 }
 
 void TComboBox::SetItems(TStrings* Value) {
@@ -59,7 +73,9 @@ void TComboBox::ItemsChanged() {
         // Keep the index while it is in the list, else the last item; -1 stays -1.
         FItemIndex = std::min(FItemIndex, FItems->Count() - 1);
     }
-    Box()->SetItems(FItems->Strings(), FItemIndex);
+    if (FBox != nullptr) {
+        FBox->SetItems(FItems->Strings(), FItemIndex);
+    }
 }
 
 void TComboBox::SetItemIndex(int Value) {
@@ -70,7 +86,9 @@ void TComboBox::SetItemIndex(int Value) {
     const int index = Value >= 0 && Value < FItems->Count() ? Value : -1;
     if (index != FItemIndex) {
         FItemIndex = index;
-        Box()->SetItemIndex(index);
+        if (FBox != nullptr) {
+            FBox->SetItemIndex(index);
+        }
     }
 }
 
@@ -83,14 +101,18 @@ void TComboBox::SetItemHeight(int Value) {
         return;
     }
     FItemHeight = Value;
-    Box()->SetItemHeight(Value);
+    if (FBox != nullptr) {
+        FBox->SetItemHeight(Value);
+    }
     SetBounds(Left(), Top(), Width(), ClosedHeight());
 }
 
 void TComboBox::SetDropDownCount(int Value) {
     if (Value != FDropDownCount) {
         FDropDownCount = Value;
-        Box()->SetDropDownCount(Value);
+        if (FBox != nullptr) {
+            FBox->SetDropDownCount(Value);
+        }
     }
 }
 
@@ -98,7 +120,8 @@ QString TComboBox::Text() const {
     if (FStyle == csDropDownList) {
         return FItemIndex >= 0 ? (*FItems)[FItemIndex] : QString();
     }
-    return Box()->EditText();
+    const_cast<TComboBox*>(this)->HandleNeeded();
+    return FBox->EditText();
 }
 
 void TComboBox::SetText(const QString& Value) {
@@ -111,14 +134,16 @@ void TComboBox::SetText(const QString& Value) {
         return Item.compare(Value, Qt::CaseInsensitive) == 0;
     });
     SetItemIndex(found != items.end() ? static_cast<int>(found - items.begin()) : -1);
-    if (FStyle != csDropDownList) {
-        Box()->SetText(Value);
+    if (FStyle != csDropDownList && FBox != nullptr) {
+        FBox->SetText(Value);
     }
 }
 
 void TComboBox::SetTabStop(bool Value) {
     TWinControl::SetTabStop(Value);
-    Box()->SetTabStop(Value);
+    if (FBox != nullptr) {
+        FBox->SetTabStop(Value);
+    }
 }
 
 void TComboBox::SetBounds(int ALeft, int ATop, int AWidth, int /*AHeight*/) {
@@ -140,7 +165,9 @@ void TComboBox::Loaded() {
 
 void TComboBox::ColorChanged() {
     TWinControl::ColorChanged();
-    Box()->SetFieldColor(Color());
+    if (FBox != nullptr) {
+        FBox->SetFieldColor(Color());
+    }
 }
 
 void TComboBox::UserSelectionMoved(BackendKey, int Index) {

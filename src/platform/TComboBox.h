@@ -1,5 +1,5 @@
 #pragma once
-// A drop-down selection box over a native widget (the back end's QtComboBox).
+// A drop-down selection box over a native widget (the widget set's WSComboBox).
 //
 // Style: csDropDownList lets the user only pick an item; csDropDown and csSimple give an
 // editable box (csSimple has no list that stays open here: it behaves as csDropDown). The
@@ -25,7 +25,7 @@
 #include <memory>
 #include <optional>
 
-class QtComboBox;
+class WSComboBox;
 
 class TComboBox : public TWinControl {
     Q_OBJECT
@@ -87,13 +87,15 @@ protected:
     // Calls OnChange.
     virtual void Change();
     void ColorChanged() override;
+    std::unique_ptr<WSWinControl> CreateWidgetSetObject() override;
+    void PushStateToHandle() override;
 
 private:
-    QtComboBox* Box() const;
     void ItemsChanged();
     int ClosedHeight() const { return FItemHeight + kFrameHeight; }
 
     std::unique_ptr<TStrings> FItems;
+    WSComboBox* FBox = nullptr; // the handle, as a combo box's
     TComboBoxStyle FStyle = csDropDown;
     int FItemIndex = -1;
     int FItemHeight = 13;

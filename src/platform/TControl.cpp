@@ -2,7 +2,8 @@
 
 #include "Exception.h"
 #include "TWinControl.h"
-#include "qt/QtAccessibility.h"
+#include "ws/WSAccessibility.h"
+#include "ws/WidgetSet.h"
 
 #include <QScopedValueRollback>
 
@@ -21,11 +22,16 @@ void TControl::ConstraintsChanged() {
 // Assistive technology hears of the control going while it still sits in its parent; the
 // control's interface goes once the control has left it.
 TControl::~TControl() {
-    QtAccessibility::ControlDestroying(this);
+    WidgetSet* widgetSet = WidgetSet::Registered();
+    if (widgetSet != nullptr) {
+        widgetSet->Accessibility().ControlDestroying(this);
+    }
     if (FParent != nullptr) {
         FParent->RemoveControl(this);
     }
-    QtAccessibility::ControlDestroyed(this);
+    if (widgetSet != nullptr) {
+        widgetSet->Accessibility().ControlDestroyed(this);
+    }
 }
 
 void TControl::SetParentComponent(TComponent* Value) {
@@ -440,5 +446,5 @@ bool TControl::HasAccessibleDefaultAction() const {
 }
 
 void TControl::AccessibleChanged(TAccessibleChange Change) {
-    QtAccessibility::ControlChanged(this, Change);
+    WidgetSet::Current().Accessibility().ControlChanged(this, Change);
 }

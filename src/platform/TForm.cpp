@@ -6,7 +6,8 @@
 #include "SystemCalls.h"
 #include "TApplication.h"
 #include "TScreen.h"
-#include "qt/QtForm.h"
+#include "ws/WSForm.h"
+#include "ws/WidgetSet.h"
 
 TForm::TFrameMetrics TForm::FrameMetrics(TFormBorderStyle Style) {
     switch (Style) {
@@ -25,7 +26,8 @@ TForm::TFrameMetrics TForm::FrameMetrics(TFormBorderStyle Style) {
     return {4, 19};
 }
 
-TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, std::make_unique<QtForm>(this)) {
+TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, THandleCreation::ByDerivedKind) {
+    CreateHandle();
     TControl::SetVisible(false);
     SetColor(clBtnFace);
     SetParentFont(false);
@@ -39,12 +41,33 @@ TForm::~TForm() {
     DestroyComponents();
 }
 
-QtForm* TForm::Window() const {
-    return static_cast<QtForm*>(Handle());
+std::unique_ptr<WSWinControl> TForm::CreateWidgetSetObject() {
+    std::unique_ptr<WSForm> window = WidgetSet::Current().CreateForm(this);
+    FWindow = window.get();
+    return window;
+}
+
+// The place and visibility wait for the next show, which pushes them.
+void TForm::PushStateToHandle() {
+    TWinControl::PushStateToHandle();
+    FWindow->SetWindowStyle(FBorderStyle, FFormStyle);
+    FWindow->SetPlacedByWindowManager(FPosition == poDefault || FPosition == poDefaultPosOnly);
+    if (!Caption().isEmpty()) {
+        FWindow->SetCaption(Caption());
+    }
+    if (FMenu != nullptr) {
+        FWindow->AttachMenu(FMenu->Items()->Handle());
+        FWindow->SetMenuBarShown(true);
+        UpdateHandleBounds();
+    }
+    const TSizeConstraints& c = *Constraints();
+    if (c.MinWidth() > 0 || c.MinHeight() > 0 || c.MaxWidth() > 0 || c.MaxHeight() > 0) {
+        UpdateSizeLimits();
+    }
 }
 
 int TForm::MenuHeight() const {
-    return Window()->MenuBarShown() ? kMenuBarHeight : 0;
+    return FWindow != nullptr && FWindow->MenuBarShown() ? kMenuBarHeight : 0;
 }
 
 int TForm::ClientWidth() const {
@@ -86,11 +109,15 @@ void TForm::SetFormStyle(TFormStyle Value) {
 
 void TForm::SetPosition(TPosition Value) {
     FPosition = Value;
-    Window()->SetPlacedByWindowManager(Value == poDefault || Value == poDefaultPosOnly);
+    if (FWindow != nullptr) {
+        FWindow->SetPlacedByWindowManager(Value == poDefault || Value == poDefaultPosOnly);
+    }
 }
 
 void TForm::UpdateWindowFlags() {
-    Window()->SetWindowStyle(FBorderStyle, FFormStyle);
+    if (FWindow != nullptr) {
+        FWindow->SetWindowStyle(FBorderStyle, FFormStyle);
+    }
     UpdateHandleBounds();
 }
 
@@ -100,7 +127,7 @@ void TForm::SetWindowState(TWindowState Value) {
     }
     FWindowState = Value;
     if (Showing()) {
-        Window()->ShowWindow(Value);
+        FWindow->ShowWindow(Value);
     }
 }
 
@@ -108,15 +135,17 @@ void TForm::SetMenu(TMainMenu* Value) {
     if (Value == FMenu) {
         return;
     }
-    if (FMenu != nullptr) {
-        Window()->DetachMenu(FMenu->Items()->Handle());
+    if (FMenu != nullptr && FWindow != nullptr) {
+        FWindow->DetachMenu(FMenu->Items()->Handle());
     }
     // The outer size stays; the client area gives room to the menu bar.
     FMenu = Value;
-    if (FMenu != nullptr) {
-        Window()->AttachMenu(FMenu->Items()->Handle());
+    if (FWindow != nullptr) {
+        if (FMenu != nullptr) {
+            FWindow->AttachMenu(FMenu->Items()->Handle());
+        }
+        FWindow->SetMenuBarShown(FMenu != nullptr);
     }
-    Window()->SetMenuBarShown(FMenu != nullptr);
     UpdateHandleBounds();
     BoundsChanged();
 }
@@ -130,15 +159,26 @@ void TForm::Notification(TComponent* AComponent, bool Removing) {
 
 void TForm::SetCaption(const QString& Value) {
     TControl::SetCaption(Value);
-    Window()->SetCaption(Value);
+    if (FWindow != nullptr) {
+        FWindow->SetCaption(Value);
+    }
 }
 
 void TForm::UpdateHandleBounds() {
-    Window()->SetFrame(BoundsRect(), ClientWidth(), ClientHeight());
+    if (FWindow != nullptr) {
+        FWindow->SetFrame(BoundsRect(), ClientWidth(), ClientHeight());
+    }
 }
 
 void TForm::ConstraintsChanged() {
     TWinControl::ConstraintsChanged();
+    UpdateSizeLimits();
+}
+
+void TForm::UpdateSizeLimits() {
+    if (FWindow == nullptr) {
+        return;
+    }
     const TFrameMetrics m = FrameMetrics(FBorderStyle);
     const int frameW = 2 * m.Border;
     const int frameH = 2 * m.Border + m.Caption + MenuHeight();
@@ -146,8 +186,8 @@ void TForm::ConstraintsChanged() {
     const auto inside = [](int Outer, int Frame) {
         return Outer > 0 ? std::max(Outer - Frame, 1) : 0;
     };
-    Window()->SetSizeLimits(inside(c.MinWidth(), frameW), inside(c.MinHeight(), frameH),
-                            inside(c.MaxWidth(), frameW), inside(c.MaxHeight(), frameH));
+    FWindow->SetSizeLimits(inside(c.MinWidth(), frameW), inside(c.MinHeight(), frameH),
+                           inside(c.MaxWidth(), frameW), inside(c.MaxHeight(), frameH));
 }
 
 void TForm::WindowResized(BackendKey, int ClientW, int ClientH) {
@@ -157,7 +197,6 @@ void TForm::WindowResized(BackendKey, int ClientW, int ClientH) {
     if (width == Width() && height == Height()) {
         return;
     }
-    const auto syncing = Window()->Syncing();
     SetBounds(Left(), Top(), width, height);
 }
 
@@ -165,7 +204,6 @@ void TForm::WindowMoved(BackendKey, int X, int Y) {
     if (X == Left() && Y == Top()) {
         return;
     }
-    const auto syncing = Window()->Syncing();
     SetBounds(X, Y, Width(), Height());
 }
 
@@ -178,7 +216,7 @@ void TForm::WindowCloseRequested(BackendKey) {
 }
 
 bool TForm::Showing() const {
-    return Window()->IsShowing();
+    return FWindow != nullptr && FWindow->IsShowing();
 }
 
 void TForm::PlaceByPosition() {
@@ -210,7 +248,9 @@ void TForm::PlaceByPosition() {
 
 void TForm::VisibleChanged() {
     if (!Visible()) {
-        Window()->ShowHide(false);
+        if (FWindow != nullptr) {
+            FWindow->ShowHide(false);
+        }
         if (OnHide) {
             const TNotifyEvent handler = OnHide;
             handler(this);
@@ -222,7 +262,8 @@ void TForm::VisibleChanged() {
     }
     FShownBefore = true;
     UpdateHandleBounds();
-    Window()->ShowWindow(FWindowState);
+    HandleNeeded();
+    FWindow->ShowWindow(FWindowState);
     if (OnShow) {
         const TNotifyEvent handler = OnShow;
         handler(this);
@@ -231,7 +272,7 @@ void TForm::VisibleChanged() {
 
 void TForm::BringToFront() {
     if (Showing()) {
-        Window()->BringToFront();
+        FWindow->BringToFront();
     }
 }
 

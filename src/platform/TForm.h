@@ -3,12 +3,12 @@
 // ClientHeight its inside. The two differ by fixed frame metrics per border style (and the
 // menu bar), so layouts give the same numbers whatever window manager runs. Closing a form
 // hides it; closing the application's main form ends the program. The window itself is the
-// back end's (QtForm).
+// widget set's (WSForm).
 
 #include "TMainMenu.h"
 #include "TWinControl.h"
 
-class QtForm;
+class WSForm;
 
 class TForm : public TWinControl {
     Q_OBJECT
@@ -116,14 +116,16 @@ protected:
     void DoCreate();
     virtual void Activate();
     virtual void Deactivate();
+    std::unique_ptr<WSWinControl> CreateWidgetSetObject() override;
+    void PushStateToHandle() override;
     void UpdateHandleBounds() override;
     void VisibleChanged() override;
     void ConstraintsChanged() override;
     void Notification(TComponent* AComponent, bool Removing) override;
 
 private:
-    QtForm* Window() const;
     void UpdateWindowFlags();
+    void UpdateSizeLimits();
     void PlaceByPosition();
     void SetActive(bool IsActive);
 
@@ -132,6 +134,7 @@ private:
     TPosition FPosition = poDesigned;
     TWindowState FWindowState = wsNormal;
     TMainMenu* FMenu = nullptr;
+    WSForm* FWindow = nullptr; // the handle, as a form's
     bool FOldCreateOrder = false;
     int FPixelsPerInch = 96;
     int FTextHeight = 13;

@@ -3,6 +3,7 @@
 // parent and in the parent's z-order, through a canvas the parent lends it while painting.
 // While it paints, its canvas reads back what the parent has drawn beneath it.
 
+#include "BackendKey.h"
 #include "TCanvas.h"
 #include "TControl.h"
 
@@ -16,6 +17,10 @@ public:
 
     TCanvas* Canvas() { return &FCanvas; }
 
+    // Entry point of the back end: paints the control alone, with nothing beneath it to read
+    // back.
+    void PaintOn(BackendKey, QPainter& Painter) { PaintOn(Painter, nullptr, TPoint()); }
+
 protected:
     virtual void Paint() {}
 
@@ -24,7 +29,6 @@ private:
     // on, on which this control's (0, 0) is at SurfaceOrigin.
     void PaintOn(QPainter& Painter, const QImage* Surface, const TPoint& SurfaceOrigin);
     friend class TWinControl;
-    friend class BackendProbe;
 
     TCanvas FCanvas;
 };

@@ -1,7 +1,7 @@
 #include "TJPEGImage.h"
 
 #include "JpegDecoder.h"
-#include "QtRect.h"
+#include "QtRectConversions.h"
 #include "StoredData.h"
 #include "TCanvas.h"
 

@@ -1,6 +1,6 @@
 #include "TMainMenu.h"
 
-#include "qt/QtMenuItem.h"
+#include "ws/WSMenuItem.h"
 
 TMainMenu::TMainMenu(TComponent* AOwner) : TComponent(AOwner) {
     FItems = std::make_unique<TMenuItem>(nullptr);

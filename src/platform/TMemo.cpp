@@ -1,6 +1,7 @@
 #include "TMemo.h"
 
-#include "qt/QtMemo.h"
+#include "ws/WSMemo.h"
+#include "ws/WidgetSet.h"
 
 #include <QRegularExpression>
 #include <QScopedValueRollback>
@@ -19,24 +20,36 @@ QStringList SplitLines(const QString& Text) {
 
 } // namespace
 
-TMemo::TMemo(TComponent* AOwner) : TMemo(AOwner, std::make_unique<QtMemo>(this)) {}
+TMemo::TMemo(TComponent* AOwner) : TMemo(AOwner, THandleCreation::Now) {}
 
-TMemo::TMemo(TComponent* AOwner, std::unique_ptr<QtTextBox> Handle)
-    : TWinControl(AOwner, std::move(Handle)), FLines(std::make_unique<TStrings>()) {
+TMemo::TMemo(TComponent* AOwner, THandleCreation Creation)
+    : TWinControl(AOwner, THandleCreation::ByDerivedKind), FLines(std::make_unique<TStrings>()) {
+    if (Creation == THandleCreation::Now) {
+        CreateHandle();
+    }
     FLines->OnChange = [this](TObject*) { LinesChanged(); };
     SetBounds(Left(), Top(), 185, 89);
     SetTabStop(true);
-    TextBox()->SetReadOnly(FReadOnly);
-    TextBox()->SetScrollBars(FScrollBars);
-    TextBox()->SetWordWrap(FWordWrap);
 }
 
 TMemo::~TMemo() {
     FLines->OnChange = nullptr;
 }
 
-QtTextBox* TMemo::TextBox() const {
-    return static_cast<QtTextBox*>(Handle());
+std::unique_ptr<WSWinControl> TMemo::CreateWidgetSetObject() {
+    std::unique_ptr<WSMemo> memo = WidgetSet::Current().CreateMemo(this);
+    FTextBox = memo.get();
+    return memo;
+}
+
+void TMemo::PushStateToHandle() {
+    TWinControl::PushStateToHandle();
+    FTextBox->SetReadOnly(FReadOnly);
+    FTextBox->SetScrollBars(FScrollBars);
+    FTextBox->SetWordWrap(FWordWrap);
+    if (FLines->Count() > 0) {
+        FTextBox->SetText(FLines->Text());
+    }
 }
 
 void TMemo::SetLines(TStrings* Value) {
@@ -61,8 +74,8 @@ void TMemo::SetCaption(const QString& Value) {
 void TMemo::LinesChanged() {
     // The caption mirrors the text, so that a rename sees whether the text still is the name.
     TControl::SetCaption(FLines->Text());
-    if (!FTakingShownText) {
-        TextBox()->SetText(FLines->Text());
+    if (!FTakingShownText && FTextBox != nullptr) {
+        FTextBox->SetText(FLines->Text());
     }
 }
 
@@ -78,20 +91,26 @@ void TMemo::TextEdited(BackendKey, const QString& Text) {
 void TMemo::SetReadOnly(bool Value) {
     if (Value != FReadOnly) {
         FReadOnly = Value;
-        TextBox()->SetReadOnly(Value);
+        if (FTextBox != nullptr) {
+            FTextBox->SetReadOnly(Value);
+        }
     }
 }
 
 void TMemo::SetScrollBars(TScrollStyle Value) {
     if (Value != FScrollBars) {
         FScrollBars = Value;
-        TextBox()->SetScrollBars(Value);
+        if (FTextBox != nullptr) {
+            FTextBox->SetScrollBars(Value);
+        }
     }
 }
 
 void TMemo::SetWordWrap(bool Value) {
     if (Value != FWordWrap) {
         FWordWrap = Value;
-        TextBox()->SetWordWrap(Value);
+        if (FTextBox != nullptr) {
+            FTextBox->SetWordWrap(Value);
+        }
     }
 }

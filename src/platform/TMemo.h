@@ -2,7 +2,7 @@
 // A multi-line text box in a native window. Lines is the text, one string per line: setting it
 // from code shows it, and the user's edits flow back into it. As every edit control, a memo
 // that gets a Name at run time while its text still equals its old name shows the new name,
-// which is why code that builds one clears it first. The window is the back end's (QtMemo).
+// which is why code that builds one clears it first. The window is the widget set's (WSMemo).
 //
 // Owns the string list behind Lines.
 
@@ -11,7 +11,7 @@
 
 #include <memory>
 
-class QtTextBox;
+class WSMemo;
 
 class TMemo : public TWinControl {
     Q_OBJECT
@@ -51,9 +51,12 @@ public:
     void TextEdited(BackendKey, const QString& Text);
 
 protected:
-    // For text boxes of other kinds (rich text): the back end of their kind.
-    TMemo(TComponent* AOwner, std::unique_ptr<QtTextBox> Handle);
-    QtTextBox* TextBox() const;
+    // For text boxes of other kinds (rich text), which make the handle of their kind.
+    TMemo(TComponent* AOwner, THandleCreation Creation);
+    std::unique_ptr<WSWinControl> CreateWidgetSetObject() override;
+    void PushStateToHandle() override;
+    // Keeps the handle as a text box's; for the kinds that make their own.
+    void SetTextBox(WSMemo* TextBox) { FTextBox = TextBox; }
     // Lines takes the text that the window already shows.
     void TakeShownText(const QString& Text);
 
@@ -61,6 +64,7 @@ private:
     void LinesChanged();
 
     std::unique_ptr<TStrings> FLines;
+    WSMemo* FTextBox = nullptr; // the handle, as a text box's
     bool FReadOnly = false;
     TScrollStyle FScrollBars = ssNone;
     bool FWordWrap = true;

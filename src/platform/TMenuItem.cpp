@@ -3,12 +3,13 @@
 #include "Exception.h"
 // A stored layout places an item in a main menu or in another item, as in the classic design.
 #include "TMainMenu.h"
-#include "qt/QtMenuItem.h"
+#include "ws/WSMenuItem.h"
+#include "ws/WidgetSet.h"
 
 #include <algorithm>
 
 TMenuItem::TMenuItem(TComponent* AOwner)
-    : TComponent(AOwner), FHandle(std::make_unique<QtMenuItem>(this)) {}
+    : TComponent(AOwner), FHandle(WidgetSet::Current().CreateMenuItem(this)) {}
 
 TMenuItem::~TMenuItem() {
     while (!FItems.empty()) {

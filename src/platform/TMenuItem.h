@@ -1,8 +1,8 @@
 #pragma once
 // A menu command or submenu. The items form a model (caption with "&" marks, check mark,
-// enabled, visible, OnClick, children in order) that the back end (QtMenuItem) mirrors into
-// Qt actions. An item owns nothing of its children: they are components of their Owner. A
-// parent item that goes away first destroys its children.
+// enabled, visible, OnClick, children in order) that the widget set's menu item (WSMenuItem)
+// mirrors into the toolkit's menus. An item owns nothing of its children: they are components of
+// their Owner. A parent item that goes away first destroys its children.
 
 #include "BackendKey.h"
 #include "TComponent.h"
@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-class QtMenuItem;
+class WSMenuItem;
 
 class TMenuItem : public TComponent {
     Q_OBJECT
@@ -66,10 +66,10 @@ public:
 
     // Entry points of the back end.
     void Chosen(BackendKey);
-    QtMenuItem* Handle(BackendKey) const { return FHandle.get(); }
+    WSMenuItem* Handle(BackendKey) const { return FHandle.get(); }
 
 private:
-    QtMenuItem* Handle() const { return FHandle.get(); }
+    WSMenuItem* Handle() const { return FHandle.get(); }
     friend class TForm;
     friend class TMainMenu;
 
@@ -81,5 +81,5 @@ private:
     bool FVisible = true;
     bool FRadioItem = false;
     int FGroupIndex = 0;
-    std::unique_ptr<QtMenuItem> FHandle;
+    std::unique_ptr<WSMenuItem> FHandle;
 };

@@ -2,13 +2,13 @@
 // A text box in a native window that shows formatted text: fonts, sizes, colours and bold as
 // the rich text gives them. A memo in everything else, as in the classic design: Lines holds
 // the shown text as plain lines, and setting Lines from code shows them unformatted.
-// LoadRichText reads RTF. The window is the back end's (QtRichEdit).
+// LoadRichText reads RTF. The window is the widget set's (WSRichEdit).
 
 #include "TMemo.h"
 
 #include <QByteArray>
 
-class QtRichEdit;
+class WSRichEdit;
 
 class TRichEdit : public TMemo {
     Q_OBJECT
@@ -26,8 +26,11 @@ public:
     TBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TBorderStyle Value);
 
-private:
-    QtRichEdit* RichEdit() const;
+protected:
+    std::unique_ptr<WSWinControl> CreateWidgetSetObject() override;
+    void PushStateToHandle() override;
 
+private:
+    WSRichEdit* FRichEdit = nullptr; // the handle, as a rich-text box's
     TBorderStyle FBorderStyle = bsSingle;
 };

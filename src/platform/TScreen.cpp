@@ -1,6 +1,6 @@
 #include "TScreen.h"
 
-#include "QtRect.h"
+#include "QtRectConversions.h"
 
 #include <QGuiApplication>
 #include <QScreen>

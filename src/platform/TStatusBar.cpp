@@ -1,7 +1,8 @@
 #include "TStatusBar.h"
 
 #include "TForm.h"
-#include "qt/QtStatusBar.h"
+#include "ws/WSStatusBar.h"
+#include "ws/WidgetSet.h"
 
 namespace {
 constexpr int kPanelTop = 2;
@@ -10,8 +11,9 @@ constexpr int kTextInset = 3; // the bevel and 2 pixels of space
 } // namespace
 
 TStatusBar::TStatusBar(TComponent* AOwner)
-    : TWinControl(AOwner, std::make_unique<QtStatusBar>(this)),
+    : TWinControl(AOwner, THandleCreation::ByDerivedKind),
       FPanels(std::make_unique<TStatusPanels>()) {
+    CreateHandle();
     // No caption, so a name never shows.
     SetControlStyle(ControlStyle() & ~TControlStyle(csSetCaption));
     SetOpaque(true);
@@ -27,8 +29,15 @@ TStatusBar::~TStatusBar() {
     FPanels->OnChange = nullptr;
 }
 
-QtStatusBar* TStatusBar::Bar() const {
-    return static_cast<QtStatusBar*>(Handle());
+std::unique_ptr<WSWinControl> TStatusBar::CreateWidgetSetObject() {
+    std::unique_ptr<WSStatusBar> bar = WidgetSet::Current().CreateStatusBar(this);
+    FBar = bar.get();
+    return bar;
+}
+
+void TStatusBar::PushStateToHandle() {
+    TWinControl::PushStateToHandle();
+    UpdateSizeGrip();
 }
 
 void TStatusBar::SetPanels(TStatusPanels* Value) {
@@ -76,7 +85,9 @@ void TStatusBar::UpdateSizeGrip() {
     const auto* form = qobject_cast<const TForm*>(Parent());
     const bool sizeable = form != nullptr && (form->BorderStyle() == bsSizeable ||
                                               form->BorderStyle() == bsSizeToolWin);
-    Bar()->SetSizeGripShown(FSizeGrip && sizeable);
+    if (FBar != nullptr) {
+        FBar->SetSizeGripShown(FSizeGrip && sizeable);
+    }
 }
 
 void TStatusBar::Paint() {

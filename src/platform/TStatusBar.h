@@ -5,8 +5,8 @@
 // last panel reaches the right edge. A panel's bevel is a one-pixel frame (lowered: shadow at
 // the top and left, highlight at the bottom and right; raised the other way round), and its
 // text sits 3 pixels inside the frame's sides, vertically centred. On a sizeable form the bar
-// shows a size grip at its lower right corner, if SizeGrip is set. The window is the back
-// end's (QtStatusBar).
+// shows a size grip at its lower right corner, if SizeGrip is set. The window is the widget
+// set's (WSStatusBar).
 //
 // Owns its panels.
 
@@ -15,7 +15,7 @@
 
 #include <memory>
 
-class QtStatusBar;
+class WSStatusBar;
 
 class TStatusBar : public TWinControl {
     Q_OBJECT
@@ -47,14 +47,16 @@ public:
 protected:
     void Paint() override;
     void ParentChanged() override;
+    std::unique_ptr<WSWinControl> CreateWidgetSetObject() override;
+    void PushStateToHandle() override;
 
 private:
-    QtStatusBar* Bar() const;
     void DrawPanel(const TRect& Frame, TStatusPanelBevel Bevel, TAlignment Alignment,
                    const QString& Text);
     void UpdateSizeGrip();
 
     std::unique_ptr<TStatusPanels> FPanels;
+    WSStatusBar* FBar = nullptr; // the handle, as a status bar's
     bool FSimplePanel = false;
     QString FSimpleText;
     bool FSizeGrip = true;

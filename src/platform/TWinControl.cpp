@@ -4,23 +4,60 @@
 #include "Exception.h"
 #include "SystemCalls.h"
 #include "TGraphicControl.h"
-#include "qt/QtWinControl.h"
+#include "ws/WSWinControl.h"
+#include "ws/WidgetSet.h"
 
 #include <QImage>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QScopeGuard>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-TWinControl::TWinControl(TComponent* AOwner)
-    : TWinControl(AOwner, std::make_unique<QtWinControl>(this)) {}
+TWinControl::TWinControl(TComponent* AOwner) : TWinControl(AOwner, THandleCreation::Now) {}
 
-TWinControl::TWinControl(TComponent* AOwner, std::unique_ptr<QtWinControl> Handle)
-    : TControl(AOwner), FHandle(std::move(Handle)) {
+TWinControl::TWinControl(TComponent* AOwner, THandleCreation Creation) : TControl(AOwner) {
     SetControlStyle(ControlStyle() | csAcceptsControls);
+    if (Creation == THandleCreation::Now) {
+        CreateHandle();
+    }
+}
+
+void TWinControl::CreateHandle() {
+    if (FHandle) {
+        return;
+    }
+    FHandle = CreateWidgetSetObject();
+    PushStateToHandle();
+}
+
+WSWinControl& TWinControl::HandleNeeded() {
+    CreateHandle();
+    return *FHandle;
+}
+
+std::unique_ptr<WSWinControl> TWinControl::CreateWidgetSetObject() {
+    return WidgetSet::Current().CreateWinControl(this);
+}
+
+void TWinControl::PushStateToHandle() {
     UpdateBackground();
+    if (FFontSet) {
+        FHandle->SetFont(*Font());
+    }
+    if (!Enabled()) {
+        FHandle->SetEnabled(false);
+    }
+    FHandle->SetTabStop(FTabStop);
+    // A control without a size yet has none to push.
+    if (Parent() != nullptr || !BoundsRect().IsEmpty()) {
+        UpdateHandleBounds();
+    }
+    if (Parent() != nullptr) {
+        FHandle->SetParent(&Parent()->HandleNeeded());
+        FHandle->ShowHide(Visible());
+        UpdateTabChain();
+    }
 }
 
 TWinControl::~TWinControl() {
@@ -51,9 +88,11 @@ void TWinControl::InsertControl(TControl* Control) {
     FControls.push_back(Control);
     Control->FParent = this;
     if (win != nullptr) {
-        win->FHandle->SetParent(FHandle.get());
-        win->UpdateHandleBounds();
-        win->FHandle->ShowHide(win->Visible());
+        if (win->HandleAllocated()) {
+            win->FHandle->SetParent(&HandleNeeded());
+            win->UpdateHandleBounds();
+            win->FHandle->ShowHide(win->Visible());
+        }
         UpdateTabChain();
     } else {
         InvalidateRect(Control->BoundsRect());
@@ -83,8 +122,10 @@ void TWinControl::RemoveControl(TControl* Control) {
     FControls.erase(std::find(FControls.begin(), FControls.end(), Control));
     Control->FParent = nullptr;
     if (auto* win = qobject_cast<TWinControl*>(Control)) {
-        win->FHandle->ShowHide(false);
-        win->FHandle->SetParent(nullptr);
+        if (win->HandleAllocated()) {
+            win->FHandle->ShowHide(false);
+            win->FHandle->SetParent(nullptr);
+        }
     } else {
         InvalidateRect(Control->BoundsRect());
         UpdateMouseControl();
@@ -102,7 +143,8 @@ void TWinControl::SetChildOrder(TControl* Child, int Position) {
     if (qobject_cast<TWinControl*>(Child) != nullptr) {
         // Restack every windowed child in list order.
         for (TControl* c : FControls) {
-            if (auto* w = qobject_cast<TWinControl*>(c)) {
+            auto* w = qobject_cast<TWinControl*>(c);
+            if (w != nullptr && w->HandleAllocated()) {
                 w->FHandle->Raise();
             }
         }
@@ -124,7 +166,9 @@ void TWinControl::ChildBoundsChanged(TControl* Child, const TRect& OldBounds) {
 
 void TWinControl::ChildVisibilityChanged(TControl* Child) {
     if (auto* win = qobject_cast<TWinControl*>(Child)) {
-        win->FHandle->ShowHide(win->Visible());
+        if (win->HandleAllocated()) {
+            win->FHandle->ShowHide(win->Visible());
+        }
     } else {
         InvalidateRect(Child->BoundsRect());
         UpdateMouseControl();
@@ -144,7 +188,9 @@ void TWinControl::SetTabOrder(int Value) {
 void TWinControl::SetTabStop(bool Value) {
     if (Value != FTabStop) {
         FTabStop = Value;
-        FHandle->SetTabStop(Value);
+        if (HandleAllocated()) {
+            FHandle->SetTabStop(Value);
+        }
         UpdateTabChain();
     }
 }
@@ -167,12 +213,12 @@ void TWinControl::UpdateTabChain() {
     if (root->IsLoading() || root->IsDestroying()) {
         return;
     }
-    std::vector<QtWinControl*> chain;
+    std::vector<WSWinControl*> chain;
     root->CollectTabChain(chain);
-    QtWinControl::SetTabChain(chain);
+    WidgetSet::Current().SetTabChain(chain);
 }
 
-void TWinControl::CollectTabChain(std::vector<QtWinControl*>& Chain) const {
+void TWinControl::CollectTabChain(std::vector<WSWinControl*>& Chain) const {
     std::vector<TWinControl*> children;
     for (TControl* c : FControls) {
         if (auto* win = qobject_cast<TWinControl*>(c)) {
@@ -185,13 +231,17 @@ void TWinControl::CollectTabChain(std::vector<QtWinControl*>& Chain) const {
     std::stable_sort(children.begin(), children.end(),
                      [&](const TWinControl* a, const TWinControl* b) { return key(a) < key(b); });
     for (const TWinControl* child : children) {
-        Chain.push_back(child->FHandle.get());
+        if (child->HandleAllocated()) {
+            Chain.push_back(child->FHandle.get());
+        }
         child->CollectTabChain(Chain);
     }
 }
 
 void TWinControl::UpdateHandleBounds() {
-    FHandle->SetBounds(BoundsRect());
+    if (HandleAllocated()) {
+        FHandle->SetBounds(BoundsRect());
+    }
 }
 
 void TWinControl::BoundsChanged() {
@@ -306,38 +356,44 @@ void TWinControl::AlignControls() {
 }
 
 void TWinControl::VisibleChanged() {
-    if (Parent() == nullptr) {
+    if (Parent() == nullptr || !HandleAllocated()) {
         return;
     }
     FHandle->ShowHide(Visible());
 }
 
 TPoint TWinControl::ClientToScreen(const TPoint& Point) const {
-    return FHandle->ClientToScreen(Point);
+    return const_cast<TWinControl*>(this)->HandleNeeded().ClientToScreen(Point);
 }
 
 bool TWinControl::Showing() const {
-    return FHandle->IsShowing();
+    return HandleAllocated() && FHandle->IsShowing();
 }
 
 void TWinControl::SetFocus() {
-    FHandle->SetFocus();
+    HandleNeeded().SetFocus();
 }
 
 bool TWinControl::Focused() const {
-    return FHandle->Focused();
+    return HandleAllocated() && FHandle->Focused();
 }
 
 void TWinControl::Invalidate() {
-    FHandle->Invalidate();
+    if (HandleAllocated()) {
+        FHandle->Invalidate();
+    }
 }
 
 void TWinControl::Repaint() {
-    FHandle->Repaint();
+    if (HandleAllocated()) {
+        FHandle->Repaint();
+    }
 }
 
 void TWinControl::InvalidateRect(const TRect& Rect) {
-    FHandle->InvalidateRect(Rect);
+    if (HandleAllocated()) {
+        FHandle->InvalidateRect(Rect);
+    }
 }
 
 void TWinControl::SetOpaque(bool Value) {
@@ -348,7 +404,9 @@ void TWinControl::SetOpaque(bool Value) {
 }
 
 void TWinControl::UpdateBackground() {
-    FHandle->SetColor(Color(), Opaque());
+    if (HandleAllocated()) {
+        FHandle->SetColor(Color(), Opaque());
+    }
 }
 
 void TWinControl::ColorChanged() {
@@ -360,7 +418,10 @@ void TWinControl::ColorChanged() {
 }
 
 void TWinControl::FontChanged() {
-    FHandle->SetFont(*Font());
+    FFontSet = true;
+    if (HandleAllocated()) {
+        FHandle->SetFont(*Font());
+    }
     Invalidate();
     for (TControl* c : FControls) {
         c->ParentFontChanged(*Font());
@@ -368,7 +429,9 @@ void TWinControl::FontChanged() {
 }
 
 void TWinControl::EnabledChanged() {
-    FHandle->SetEnabled(Enabled());
+    if (HandleAllocated()) {
+        FHandle->SetEnabled(Enabled());
+    }
 }
 
 bool TWinControl::HasGraphicChildIn(const TRect& Region) const {
@@ -378,32 +441,13 @@ bool TWinControl::HasGraphicChildIn(const TRect& Region) const {
     });
 }
 
-// The image that Painter draws straight into, with the control's (0, 0) at Origin: the
-// window's backing store when the window system keeps it in memory at one device pixel per
-// pixel. Otherwise nullptr.
-const QImage* TWinControl::DirectSurface(const QPainter& Painter, TPoint& Origin) {
-    const QPaintEngine* engine = Painter.paintEngine();
-    const QPaintDevice* device = engine != nullptr ? engine->paintDevice() : nullptr;
-    if (device == nullptr || device->devType() != QInternal::Image) {
-        return nullptr;
-    }
-    const auto* image = static_cast<const QImage*>(device);
-    const QTransform transform = Painter.deviceTransform();
-    if (image->devicePixelRatio() != 1.0 || transform.type() > QTransform::TxTranslate ||
-        transform.dx() != std::trunc(transform.dx()) ||
-        transform.dy() != std::trunc(transform.dy())) {
-        return nullptr;
-    }
-    Origin = TPoint(static_cast<int>(transform.dx()), static_cast<int>(transform.dy()));
-    return image;
-}
-
 // A graphic child may read back what lies beneath it while it paints: straight from the image
 // the painter draws into where it can, else the region is drawn off screen first.
-void TWinControl::PaintHandler(BackendKey, QPainter& Painter, const TRect& Region) {
+void TWinControl::PaintHandler(BackendKey, QPainter& Painter, const TRect& Region,
+                               const QImage* Surface, const TPoint& SurfaceOrigin) {
     const bool readsBack = HasGraphicChildIn(Region) && !Region.IsEmpty();
-    TPoint directOrigin;
-    const QImage* direct = readsBack ? DirectSurface(Painter, directOrigin) : nullptr;
+    const QImage* direct = readsBack ? Surface : nullptr;
+    const TPoint directOrigin = direct != nullptr ? SurfaceOrigin : TPoint();
     if (!readsBack || direct != nullptr) {
         FCanvas.BeginPaint(&Painter, direct, directOrigin);
         const auto endPaint = qScopeGuard([this] { FCanvas.EndPaint(); });

@@ -1,8 +1,11 @@
 #pragma once
 // A control with a native window that can hold child controls. Graphic children have no
 // window: this control paints them on its own surface after itself, in their z-order, and
-// routes mouse input and enter/leave notifications to them. The window itself is the back
-// end's business (QtWinControl); this class keeps the state and pushes it there.
+// routes mouse input and enter/leave notifications to them. The window itself is the widget
+// set's business (WSWinControl); this class keeps the state and pushes it there. CreateHandle
+// is the one place where a windowed control's widget-set object is made, of the kind that
+// CreateWidgetSetObject says, and PushStateToHandle the one place where the state kept so far
+// reaches it.
 //
 // The child controls are owned by their Owner, not by this control; but a windowed control
 // that is destroyed destroys its child controls first, so that no child outlives its window.
@@ -18,7 +21,7 @@
 
 class QImage;
 class QPainter;
-class QtWinControl;
+class WSWinControl;
 
 class TWinControl : public TControl {
     Q_OBJECT
@@ -59,17 +62,29 @@ public:
     // Lays out aligned and anchored children after this control's client size changed.
     void AlignControls();
 
-    // Entry points of the back end.
-    QtWinControl* Handle(BackendKey) const { return FHandle.get(); }
-    void PaintHandler(BackendKey, QPainter& Painter, const TRect& Region);
+    // Entry points of the back end. Surface is the image that Painter draws straight into,
+    // with the control's (0, 0) at SurfaceOrigin, when the back end has one; else nullptr.
+    WSWinControl* Handle(BackendKey) const { return FHandle.get(); }
+    void PaintHandler(BackendKey, QPainter& Painter, const TRect& Region, const QImage* Surface,
+                      const TPoint& SurfaceOrigin);
     void MouseMessage(BackendKey, unsigned Msg, std::intptr_t Keys, const TPoint& Pos);
     void MouseEnterWindow(BackendKey);
     void MouseLeaveWindow(BackendKey);
 
 protected:
-    // For native controls and forms: the back end of their kind.
-    TWinControl(TComponent* AOwner, std::unique_ptr<QtWinControl> Handle);
-    QtWinControl* Handle() const { return FHandle.get(); }
+    // For the kinds with widget-set objects of their own: their constructor makes the handle
+    // (CreateHandle) once the part of the control that knows the kind is there.
+    enum class THandleCreation { Now, ByDerivedKind };
+    TWinControl(TComponent* AOwner, THandleCreation Creation);
+    bool HandleAllocated() const { return FHandle != nullptr; }
+    WSWinControl* Handle() const { return FHandle.get(); }
+    // Makes the widget-set object once and pushes the control's state into it.
+    void CreateHandle();
+    WSWinControl& HandleNeeded();
+    // The widget-set object of this control's kind; each kind keeps its own typed pointer.
+    virtual std::unique_ptr<WSWinControl> CreateWidgetSetObject();
+    // Hands the state kept so far to a newly made widget-set object.
+    virtual void PushStateToHandle();
     // Paints this control's own surface; children are painted afterwards.
     virtual void Paint() {}
     void BoundsChanged() override;
@@ -94,15 +109,14 @@ private:
     void PaintControls(QPainter& Painter, const TRect& Region, const QImage* Surface,
                        const TPoint& SurfaceOrigin);
     bool HasGraphicChildIn(const TRect& Region) const;
-    static const QImage* DirectSurface(const QPainter& Painter, TPoint& Origin);
     void ApplyAnchors(TControl* Child);
     // After children moved, appeared or went away under a still cursor.
     void UpdateMouseControl();
     // Hands the Tab order of this control's whole window to the back end, once it is loaded.
     void UpdateTabChain();
-    void CollectTabChain(std::vector<QtWinControl*>& Chain) const;
+    void CollectTabChain(std::vector<WSWinControl*>& Chain) const;
 
-    std::unique_ptr<QtWinControl> FHandle;
+    std::unique_ptr<WSWinControl> FHandle;
     std::vector<TControl*> FControls;
     TCanvas FCanvas;
     TControl* FMouseControl = nullptr;
@@ -112,4 +126,6 @@ private:
     int FLastClientHeight = 0;
     int FTabOrder = -1;
     bool FTabStop = false;
+    // The font has been set; a widget-set object made later takes it.
+    bool FFontSet = false;
 };

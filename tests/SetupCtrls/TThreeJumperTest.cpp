@@ -3,7 +3,7 @@
 #include "Colors.h"
 #include "DerivedRadioPanel.h"
 #include "JumperTestForm.h"
-#include "QtRect.h"
+#include "QtRectConversions.h"
 #include "TForm.h"
 #include "TLabel.h"
 #include "TRadioPanel.h"

@@ -4,6 +4,7 @@
 #include "PlatformClasses.h"
 #include "PlatformTestPage.h"
 #include "TApplication.h"
+#include "qt/RegisterQtWidgetSet.h"
 
 #include <cstdio>
 #include <exception>
@@ -11,6 +12,7 @@
 
 int main(int argc, char* argv[]) {
     const QString scenario = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("leave");
+    RegisterQtWidgetSet();
     RegisterPlatformClasses();
     TPlatformTestPage::RegisterClasses();
     TApplication application;

@@ -5,11 +5,13 @@
 #include "PlatformClasses.h"
 #include "SetupCtrls.h"
 #include "TApplication.h"
+#include "qt/RegisterQtWidgetSet.h"
 
 #include <cstdio>
 #include <exception>
 
 template <class TPage> int RunKitTestPage() {
+    RegisterQtWidgetSet();
     RegisterPlatformClasses();
     RegisterSetupCtrls();
     TApplication application;

@@ -1,6 +1,6 @@
 #include "TLabel.h"
 #include "BackendProbe.h"
-#include "QtRect.h"
+#include "QtRectConversions.h"
 #include "TCustomPanel.h"
 #include "TForm.h"
 #include "TestSupport.h"

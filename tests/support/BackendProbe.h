@@ -1,6 +1,7 @@
 #pragma once
 // How the unit tests reach the back end: the Qt widgets behind controls and forms, the
-// actions behind menu items, and the entry points through which Qt's events arrive.
+// actions behind menu items, and the entry points through which Qt's events arrive. The keys
+// those entry points take come from the Qt widget set.
 
 #include "TComboBox.h"
 #include "TForm.h"
@@ -12,6 +13,7 @@
 #include "qt/QtFormWindow.h"
 #include "qt/QtMenuItem.h"
 #include "qt/QtRichEdit.h"
+#include "qt/QtWidgetSet.h"
 #include "qt/QtWinControl.h"
 
 #include <QAction>
@@ -22,29 +24,31 @@
 class BackendProbe {
 public:
     static QWidget* Widget(const TWinControl* Control) {
-        return Control->Handle(BackendKey())->Widget();
+        return QtWinControl::Of(Control->Handle(Key()))->Widget();
     }
     static QWidget* Window(const TForm* Form) {
-        return static_cast<QtForm*>(Form->Handle(BackendKey()))->FormWindow();
+        return dynamic_cast<QtForm*>(Form->Handle(Key()))->FormWindow();
     }
     static QComboBox* ComboBox(const TComboBox* Box) {
         return static_cast<QComboBox*>(Widget(Box));
     }
     // The document that a rich-text box's widget shows.
     static QTextDocument* Document(const TRichEdit* Box) {
-        return static_cast<QtRichEdit*>(Box->Handle(BackendKey()))->Document();
+        return dynamic_cast<QtRichEdit*>(Box->Handle(Key()))->Document();
     }
     // The widget that has the keyboard focus in a form's window, or had it last.
     static QWidget* FocusWidget(const TForm* Form) { return Window(Form)->focusWidget(); }
-    static QAction* Action(const TMenuItem* Item) { return Item->Handle(BackendKey())->Action(); }
+    static QAction* Action(const TMenuItem* Item) {
+        return static_cast<QtMenuItem*>(Item->Handle(Key()))->Action();
+    }
     // A mouse message as the widget would report it, at a client point.
     static void Mouse(TWinControl* Control, unsigned Msg, std::intptr_t Keys, const TPoint& Pos) {
-        Control->MouseMessage(BackendKey(), Msg, Keys, Pos);
+        Control->MouseMessage(Key(), Msg, Keys, Pos);
     }
-    static void LeaveWindow(TWinControl* Control) { Control->MouseLeaveWindow(BackendKey()); }
-    static void EnterWindow(TWinControl* Control) { Control->MouseEnterWindow(BackendKey()); }
+    static void LeaveWindow(TWinControl* Control) { Control->MouseLeaveWindow(Key()); }
+    static void EnterWindow(TWinControl* Control) { Control->MouseEnterWindow(Key()); }
     static void PaintOn(TGraphicControl& Control, QPainter& Painter) {
-        Control.PaintOn(Painter, nullptr, TPoint());
+        Control.PaintOn(Key(), Painter);
     }
     static QImage Grab(const TWinControl* Control) { return Widget(Control)->grab().toImage(); }
     static QImage Grab(const TWinControl* Control, const TRect& Rect) {
@@ -52,15 +56,16 @@ public:
             ->grab(QRect(Rect.Left, Rect.Top, Rect.Width(), Rect.Height()))
             .toImage();
     }
-    static void Activate(TForm* Form, bool Active) {
-        Form->WindowActivationChanged(BackendKey(), Active);
-    }
+    static void Activate(TForm* Form, bool Active) { Form->WindowActivationChanged(Key(), Active); }
     // What assistive technology sees of a control.
     static QAccessibleInterface* Accessible(TControl* Control) {
         return QtAccessibility::InterfaceOf(Control);
     }
     // Sees each event that the accessibility bridge sends; nullptr stops.
     static void TapAccessibility(std::function<void(QAccessibleEvent&)> Tap) {
-        QtAccessibility::SetEventTap(BackendKey(), std::move(Tap));
+        QtAccessibility::SetEventTap(Key(), std::move(Tap));
     }
+
+private:
+    static BackendKey Key() { return QtWidgetSet::Key(); }
 };

@@ -3,6 +3,7 @@
 #include "PlatformClasses.h"
 #include "SetupCtrls.h"
 #include "TApplication.h"
+#include "qt/RegisterQtWidgetSet.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     setenv("QT_QPA_PLATFORM", "offscreen:configfile=" TEST_DATA_DIR "/offscreen.json", 1);
+    RegisterQtWidgetSet();
     RegisterPlatformClasses();
     RegisterSetupCtrls();
     TApplication application;

@@ -5,6 +5,7 @@
 #include "QtAccessibleHost.h"
 #include "QtFormWindow.h"
 #include "QtWidgetHost.h"
+#include "QtWidgetSet.h"
 #include "QtWinControl.h"
 #include "TForm.h"
 #include "TScreen.h"
@@ -106,7 +107,7 @@ void QtAccessibility::Send(QAccessibleEvent& Event) {
 }
 
 QWidget* QtAccessibility::WidgetOf(const TWinControl* Control) {
-    return Control->Handle(BackendKey())->Widget();
+    return QtWinControl::Of(Control->Handle(QtWidgetSet::Key()))->Widget();
 }
 
 QAccessibleInterface* QtAccessibility::InterfaceOf(TControl* Control) {

@@ -10,6 +10,7 @@
 
 #include "BackendKey.h"
 #include "TControl.h"
+#include "ws/WSAccessibility.h"
 
 #include <QAccessible>
 #include <functional>
@@ -19,7 +20,7 @@ class QAccessibleInterface;
 class QWidget;
 class TWinControl;
 
-class QtAccessibility {
+class QtAccessibility : public WSAccessibility {
 public:
     static void Install();
     static void Uninstall();
@@ -27,10 +28,10 @@ public:
     // and also tells activation observers when QAccessible::setActive is called.
     static bool Active();
 
-    static void ControlChanged(TControl* Control, TControl::TAccessibleChange Change);
+    void ControlChanged(TControl* Control, TControl::TAccessibleChange Change) override;
     // The destructor of a control begins, and ends its part as a control.
-    static void ControlDestroying(TControl* Control);
-    static void ControlDestroyed(TControl* Control);
+    void ControlDestroying(TControl* Control) override;
+    void ControlDestroyed(TControl* Control) override;
     // Gives the native widgets of every form the names Qt finds none for; done when assistive
     // technology starts listening, and kept up to date from then on.
     static void NameNativeWidgets();

@@ -1,8 +1,8 @@
 #include "QtApplication.h"
 
-#include "BackendKey.h"
 #include "QtAccessibility.h"
 #include "QtFormWindow.h"
+#include "QtWidgetSet.h"
 #include "TApplication.h"
 
 #include <QAbstractEventDispatcher>
@@ -51,7 +51,7 @@ void QtApplication::AboutToBlock(TApplication* Application) {
     }
     FPaintWait->stop();
     FPaintWaitOver = false;
-    Application->Idle(BackendKey());
+    Application->Idle(QtWidgetSet::Key());
 }
 
 bool QtApplication::PaintPending() {
@@ -85,12 +85,4 @@ void QtApplication::ShowErrorBox(const QString& Title, const QString& Text) {
 
 void QtApplication::SetDesktopEntry(const QString& Name) {
     QGuiApplication::setDesktopFileName(Name);
-}
-
-void QtApplication::QueueCall(QObject* Context, std::function<void()> Call) {
-    QObject* context = Context != nullptr ? Context : QCoreApplication::instance();
-    if (context == nullptr) {
-        return;
-    }
-    QTimer::singleShot(0, context, std::move(Call));
 }

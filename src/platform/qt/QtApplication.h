@@ -1,31 +1,27 @@
 #pragma once
-// The back end of the application: the Qt application object and its event loop. It tells
+// The Qt widget set's application: the Qt application object and its event loop. It tells
 // the application when the loop is about to wait with no window waiting for its paint (its
-// idle moment), shows the standard error box, and runs calls queued for later.
+// idle moment) and shows the standard error box.
+
+#include "ws/WSApplication.h"
 
 #include <QString>
-#include <functional>
 #include <memory>
 
 class QApplication;
-class QObject;
 class QTimer;
 class TApplication;
 
-class QtApplication {
+class QtApplication : public WSApplication {
 public:
     QtApplication(TApplication* Application, const QString& ProgramName);
-    ~QtApplication();
-    QtApplication(const QtApplication&) = delete;
-    QtApplication& operator=(const QtApplication&) = delete;
+    ~QtApplication() override;
 
-    void Exec();
-    void Exit();
-    void ProcessMessages();
-    void ShowErrorBox(const QString& Title, const QString& Text);
-    static void SetDesktopEntry(const QString& Name);
-    // Runs Call from the loop once the current event is over; dropped if Context has gone.
-    static void QueueCall(QObject* Context, std::function<void()> Call);
+    void Exec() override;
+    void Exit() override;
+    void ProcessMessages() override;
+    void ShowErrorBox(const QString& Title, const QString& Text) override;
+    void SetDesktopEntry(const QString& Name) override;
 
 private:
     void AboutToBlock(TApplication* Application);

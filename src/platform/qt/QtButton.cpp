@@ -1,8 +1,8 @@
 #include "QtButton.h"
 
-#include "BackendKey.h"
 #include "Colors.h"
 #include "ExceptionBoundary.h"
+#include "QtWidgetSet.h"
 #include "TButton.h"
 #include "TFont.h"
 
@@ -59,7 +59,7 @@ QtButton::QtButton(TButton* Button) : QtWinControl(Button, new PushButton) {
     auto* button = static_cast<QPushButton*>(Widget());
     // Whatever pressed the button (mouse, Space, Enter, Esc, accelerator), Qt reports one click.
     QObject::connect(button, &QPushButton::clicked, button, [Button] {
-        Guarded(Button, [Button] { Button->ButtonClicked(BackendKey()); });
+        Guarded(Button, [Button] { Button->ButtonClicked(QtWidgetSet::Key()); });
     });
     FEnter = MakeShortcut(button, {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     FEscape = MakeShortcut(button, {QKeySequence(Qt::Key_Escape)});

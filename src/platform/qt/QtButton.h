@@ -1,14 +1,15 @@
 #pragma once
-// The back end of a button: a QPushButton. Enter and Esc reach the form's default and cancel
+// The Qt widget set's button: a QPushButton. Enter and Esc reach the form's default and cancel
 // buttons through window-wide shortcuts, which Qt gives only to a visible, enabled button in
 // the active window; a focused button keeps Enter for itself.
 
 #include "QtWinControl.h"
+#include "ws/WSButton.h"
 
 class QShortcut;
 class TButton;
 
-class QtButton : public QtWinControl {
+class QtButton : public QtWinControl, public WSButton {
 public:
     explicit QtButton(TButton* Button);
 
@@ -16,8 +17,8 @@ public:
     void SetColor(TColor Color, bool Opaque) override;
     void SetFont(const TFont& Font) override;
     void SetTabStop(bool TabStop) override;
-    void SetDefault(bool Default);
-    void SetCancel(bool Cancel);
+    void SetDefault(bool Default) override;
+    void SetCancel(bool Cancel) override;
 
 private:
     // Both belong to the button widget.

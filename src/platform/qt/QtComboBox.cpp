@@ -1,8 +1,8 @@
 #include "QtComboBox.h"
 
-#include "BackendKey.h"
 #include "Colors.h"
 #include "ExceptionBoundary.h"
+#include "QtWidgetSet.h"
 #include "TComboBox.h"
 #include "TFont.h"
 
@@ -39,10 +39,10 @@ QtComboBox::QtComboBox(TComboBox* Control)
     box->setInsertPolicy(QComboBox::NoInsert);
     FConnections.push_back(
         QObject::connect(box, &QComboBox::currentIndexChanged, box, [this](int Index) {
-            Guarded(FControl, [&] { FControl->UserSelectionMoved(BackendKey(), Index); });
+            Guarded(FControl, [&] { FControl->UserSelectionMoved(QtWidgetSet::Key(), Index); });
         }));
     FConnections.push_back(QObject::connect(box, &QComboBox::activated, box, [this](int Index) {
-        Guarded(FControl, [&] { FControl->UserChose(BackendKey(), Index); });
+        Guarded(FControl, [&] { FControl->UserChose(QtWidgetSet::Key(), Index); });
     }));
 }
 
@@ -76,7 +76,7 @@ void QtComboBox::SetEditable(bool Editable) {
 void QtComboBox::ConnectEditor() {
     FConnections.push_back(
         QObject::connect(Box()->lineEdit(), &QLineEdit::textEdited, Box(), [this] {
-            Guarded(FControl, [&] { FControl->UserEdited(BackendKey()); });
+            Guarded(FControl, [&] { FControl->UserEdited(QtWidgetSet::Key()); });
         }));
 }
 

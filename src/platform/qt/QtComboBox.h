@@ -1,10 +1,11 @@
 #pragma once
-// The back end of a combo box: a QComboBox. The control pushes its items, selection, style and
+// The Qt widget set's combo box: a QComboBox. The control pushes its items, selection, style and
 // row height here; the widget reports back what the user does. QComboBox's "activated" signal
 // fires only for a choice by the user (list, keys, wheel), never for a change made from code,
 // so no flag is needed to tell the two apart. Changes made from here are not echoed back.
 
 #include "QtWinControl.h"
+#include "ws/WSComboBox.h"
 
 #include <QMetaObject>
 #include <QStringList>
@@ -14,24 +15,22 @@ class QComboBox;
 class TComboBox;
 class QtComboItemDelegate;
 
-class QtComboBox : public QtWinControl {
+class QtComboBox : public QtWinControl, public WSComboBox {
 public:
     explicit QtComboBox(TComboBox* Control);
     ~QtComboBox() override;
 
-    // The verbs of a combo box.
-    void SetEditable(bool Editable);
-    void SetItems(const QStringList& Items, int Index);
-    void SetItemIndex(int Index);
-    void SetItemHeight(int Height);
-    void SetDropDownCount(int Count);
+    void SetEditable(bool Editable) override;
+    void SetItems(const QStringList& Items, int Index) override;
+    void SetItemIndex(int Index) override;
+    void SetItemHeight(int Height) override;
+    void SetDropDownCount(int Count) override;
     void SetText(const QString& Text) override;
-    QString EditText() const;
-    void SetFieldColor(TColor Color);
+    QString EditText() const override;
+    void SetFieldColor(TColor Color) override;
     void SetFont(const TFont& Font) override;
-    void SetTabStop(bool TabStop);
-    // Stops reporting to the control, which is going away.
-    void Disconnect();
+    void SetTabStop(bool TabStop) override;
+    void Disconnect() override;
 
 private:
     QComboBox* Box() const;

@@ -1,7 +1,7 @@
 #include "QtEnterLeave.h"
 
-#include "BackendKey.h"
 #include "ExceptionBoundary.h"
+#include "QtWidgetSet.h"
 #include "TWinControl.h"
 
 #include <QApplication>
@@ -83,7 +83,7 @@ void QtEnterLeave::Entered(QWidget* Widget) {
     }
     it->second.Inside = true;
     TWinControl* control = it->second.Control;
-    Guarded(control, [control] { control->MouseEnterWindow(BackendKey()); });
+    Guarded(control, [control] { control->MouseEnterWindow(QtWidgetSet::Key()); });
 }
 
 void QtEnterLeave::Left(QWidget* Widget) {
@@ -93,7 +93,7 @@ void QtEnterLeave::Left(QWidget* Widget) {
     }
     it->second.Inside = false;
     TWinControl* control = it->second.Control;
-    Guarded(control, [control] { control->MouseLeaveWindow(BackendKey()); });
+    Guarded(control, [control] { control->MouseLeaveWindow(QtWidgetSet::Key()); });
 }
 
 void QtEnterLeave::ScheduleResync() {

@@ -133,10 +133,10 @@ bool QtForm::MenuBarShown() const {
     return FWindow->MenuBarShown();
 }
 
-void QtForm::AttachMenu(QtMenuItem* Root) {
-    Root->AttachContainer(FWindow->MenuBar());
+void QtForm::AttachMenu(WSMenuItem* Root) {
+    static_cast<QtMenuItem*>(Root)->AttachContainer(FWindow->MenuBar());
 }
 
-void QtForm::DetachMenu(QtMenuItem* Root) {
-    Root->AttachContainer(nullptr);
+void QtForm::DetachMenu(WSMenuItem* Root) {
+    static_cast<QtMenuItem*>(Root)->AttachContainer(nullptr);
 }

@@ -1,8 +1,8 @@
 #include "QtFormWindow.h"
 
-#include "BackendKey.h"
 #include "ExceptionBoundary.h"
 #include "QtForm.h"
+#include "QtWidgetSet.h"
 #include "TForm.h"
 
 #include <QCloseEvent>
@@ -40,34 +40,37 @@ void QtFormWindow::LayoutChildren() {
 void QtFormWindow::resizeEvent(QResizeEvent* /*Event*/) {
     LayoutChildren();
     if (!FHandle->IsSyncing()) {
+        const auto syncing = FHandle->Syncing();
         Guarded(FForm, [this] {
-            FForm->WindowResized(BackendKey(), width(), height() - MenuBarHeight());
+            FForm->WindowResized(QtWidgetSet::Key(), width(), height() - MenuBarHeight());
         });
     }
 }
 
 void QtFormWindow::moveEvent(QMoveEvent* /*Event*/) {
     if (!FHandle->IsSyncing()) {
-        Guarded(FForm, [this] { FForm->WindowMoved(BackendKey(), pos().x(), pos().y()); });
+        const auto syncing = FHandle->Syncing();
+        Guarded(FForm, [this] { FForm->WindowMoved(QtWidgetSet::Key(), pos().x(), pos().y()); });
     }
 }
 
 void QtFormWindow::closeEvent(QCloseEvent* Event) {
     // The form decides: hide, free or end the program.
     Event->ignore();
-    Guarded(FForm, [this] { FForm->WindowCloseRequested(BackendKey()); });
+    Guarded(FForm, [this] { FForm->WindowCloseRequested(QtWidgetSet::Key()); });
 }
 
 void QtFormWindow::changeEvent(QEvent* Event) {
     if (Event->type() == QEvent::ActivationChange) {
         const bool active = isActiveWindow();
-        Guarded(FForm, [this, active] { FForm->WindowActivationChanged(BackendKey(), active); });
+        Guarded(FForm,
+                [this, active] { FForm->WindowActivationChanged(QtWidgetSet::Key(), active); });
     } else if (Event->type() == QEvent::WindowStateChange) {
         const Qt::WindowStates states = windowState();
         const TWindowState state = states.testFlag(Qt::WindowMinimized)   ? wsMinimized
                                    : states.testFlag(Qt::WindowMaximized) ? wsMaximized
                                                                           : wsNormal;
-        Guarded(FForm, [this, state] { FForm->WindowStateChanged(BackendKey(), state); });
+        Guarded(FForm, [this, state] { FForm->WindowStateChanged(QtWidgetSet::Key(), state); });
     }
     QWidget::changeEvent(Event);
 }

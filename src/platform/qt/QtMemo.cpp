@@ -1,8 +1,8 @@
 #include "QtMemo.h"
 
-#include "BackendKey.h"
 #include "Colors.h"
 #include "ExceptionBoundary.h"
+#include "QtWidgetSet.h"
 #include "TFont.h"
 #include "TMemo.h"
 
@@ -12,12 +12,12 @@
 // Qt's text edit already does what a user expects of Enter: when it can insert a line it takes
 // the key before any shortcut, and when it is read-only it lets the key through, so that
 // Enter in a text that only informs presses the form's default button.
-QtMemo::QtMemo(TMemo* Memo) : QtTextBox(Memo, new QPlainTextEdit) {
+QtMemo::QtMemo(TMemo* Memo) : QtWinControl(Memo, new QPlainTextEdit) {
     QPlainTextEdit* edit = Edit();
     edit->setTabChangesFocus(true);
     FEdited = QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [Memo, edit] {
         const QString text = edit->toPlainText();
-        Guarded(Memo, [Memo, &text] { Memo->TextEdited(BackendKey(), text); });
+        Guarded(Memo, [Memo, &text] { Memo->TextEdited(QtWidgetSet::Key(), text); });
     });
 }
 

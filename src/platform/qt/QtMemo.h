@@ -1,16 +1,17 @@
 #pragma once
-// The back end of a memo: a QPlainTextEdit. Tab moves the focus on, as in any form. A
+// The Qt widget set's memo: a QPlainTextEdit. Tab moves the focus on, as in any form. A
 // read-only memo leaves Enter to the form, so that the default button takes it; an editable
 // one keeps it for a new line. Esc always goes to the form's cancel button.
 
-#include "QtTextBox.h"
+#include "QtWinControl.h"
+#include "ws/WSMemo.h"
 
 #include <QMetaObject>
 
 class QPlainTextEdit;
 class TMemo;
 
-class QtMemo : public QtTextBox {
+class QtMemo : public QtWinControl, public WSMemo {
 public:
     explicit QtMemo(TMemo* Memo);
     ~QtMemo() override;

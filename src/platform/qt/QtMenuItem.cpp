@@ -1,7 +1,7 @@
 #include "QtMenuItem.h"
 
-#include "BackendKey.h"
 #include "ExceptionBoundary.h"
+#include "QtWidgetSet.h"
 #include "TMenuItem.h"
 
 #include <QAction>
@@ -12,7 +12,7 @@ QtMenuItem::QtMenuItem(TMenuItem* Item) : FItem(Item), FAction(std::make_unique<
     QObject::connect(FAction.get(), &QAction::triggered, Item, [this] {
         // Qt toggles a checkable action by itself; the mark is the program's to set.
         FAction->setChecked(FChecked);
-        Guarded(FItem, [this] { FItem->Chosen(BackendKey()); });
+        Guarded(FItem, [this] { FItem->Chosen(QtWidgetSet::Key()); });
     });
 }
 
@@ -53,18 +53,21 @@ void QtMenuItem::SetVisible(bool Visible) {
     FAction->setVisible(Visible);
 }
 
-void QtMenuItem::InsertChild(QtMenuItem* Child, QtMenuItem* Before) {
-    const auto at = std::find(FChildren.begin(), FChildren.end(), Before);
-    FChildren.insert(at, Child);
+void QtMenuItem::InsertChild(WSMenuItem* ChildItem, WSMenuItem* BeforeItem) {
+    auto* child = static_cast<QtMenuItem*>(ChildItem);
+    auto* before = static_cast<QtMenuItem*>(BeforeItem);
+    const auto at = std::find(FChildren.begin(), FChildren.end(), before);
+    FChildren.insert(at, child);
     if (QWidget* container = ChildContainer()) {
-        container->insertAction(Before != nullptr ? Before->Action() : nullptr, Child->Action());
+        container->insertAction(before != nullptr ? before->Action() : nullptr, child->Action());
     }
 }
 
-void QtMenuItem::RemoveChild(QtMenuItem* Child) {
-    FChildren.erase(std::remove(FChildren.begin(), FChildren.end(), Child), FChildren.end());
+void QtMenuItem::RemoveChild(WSMenuItem* ChildItem) {
+    auto* child = static_cast<QtMenuItem*>(ChildItem);
+    FChildren.erase(std::remove(FChildren.begin(), FChildren.end(), child), FChildren.end());
     if (QWidget* container = ChildContainer()) {
-        container->removeAction(Child->Action());
+        container->removeAction(child->Action());
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// The back end of a menu item: a Qt action, and the Qt menu that holds its children once it
+// The Qt widget set's menu item: a Qt action, and the Qt menu that holds its children once it
 // has any. A main menu's root item has no menu of its own: its children go into the menu bar
 // of the form it is attached to.
+
+#include "ws/WSMenuItem.h"
 
 #include <QString>
 #include <memory>
@@ -12,21 +14,19 @@ class QMenu;
 class QWidget;
 class TMenuItem;
 
-class QtMenuItem {
+class QtMenuItem : public WSMenuItem {
 public:
     explicit QtMenuItem(TMenuItem* Item);
-    ~QtMenuItem();
-    QtMenuItem(const QtMenuItem&) = delete;
-    QtMenuItem& operator=(const QtMenuItem&) = delete;
+    ~QtMenuItem() override;
 
-    void SetRoot() { FIsRoot = true; }
-    void SetCaption(const QString& Caption);
-    void SetChecked(bool Checked);
-    void SetEnabled(bool Enabled);
-    void SetVisible(bool Visible);
+    void SetRoot() override { FIsRoot = true; }
+    void SetCaption(const QString& Caption) override;
+    void SetChecked(bool Checked) override;
+    void SetEnabled(bool Enabled) override;
+    void SetVisible(bool Visible) override;
     // Puts Child's action before Before's (at the end when Before is nullptr).
-    void InsertChild(QtMenuItem* Child, QtMenuItem* Before);
-    void RemoveChild(QtMenuItem* Child);
+    void InsertChild(WSMenuItem* Child, WSMenuItem* Before) override;
+    void RemoveChild(WSMenuItem* Child) override;
     // For a root item: the menu bar its children appear in, or nullptr.
     void AttachContainer(QWidget* Container);
 

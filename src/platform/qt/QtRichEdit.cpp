@@ -1,8 +1,8 @@
 #include "QtRichEdit.h"
 
-#include "BackendKey.h"
 #include "Colors.h"
 #include "ExceptionBoundary.h"
+#include "QtWidgetSet.h"
 #include "TFont.h"
 #include "TRichEdit.h"
 
@@ -13,14 +13,14 @@
 
 // Qt's text edit takes Enter before any shortcut only while it can insert a line; read-only,
 // it lets Enter and Esc through to the form's default and cancel buttons.
-QtRichEdit::QtRichEdit(TRichEdit* RichEdit) : QtTextBox(RichEdit, new QTextEdit) {
+QtRichEdit::QtRichEdit(TRichEdit* RichEdit) : QtWinControl(RichEdit, new QTextEdit) {
     QTextEdit* edit = Edit();
     edit->setTabChangesFocus(true);
     // Pasted or dropped text becomes plain text, as typed text is.
     edit->setAcceptRichText(false);
     FEdited = QObject::connect(edit, &QTextEdit::textChanged, edit, [RichEdit, edit] {
         const QString text = edit->toPlainText();
-        Guarded(RichEdit, [RichEdit, &text] { RichEdit->TextEdited(BackendKey(), text); });
+        Guarded(RichEdit, [RichEdit, &text] { RichEdit->TextEdited(QtWidgetSet::Key(), text); });
     });
 }
 

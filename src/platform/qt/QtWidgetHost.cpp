@@ -1,14 +1,17 @@
 #include "QtWidgetHost.h"
 
-#include "BackendKey.h"
 #include "ExceptionBoundary.h"
 #include "QtEnterLeave.h"
-#include "QtRect.h"
+#include "QtRectConversions.h"
+#include "QtWidgetSet.h"
 #include "TWinControl.h"
 
 #include <QAccessible>
+#include <QImage>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
+#include <cmath>
 
 QtWidgetHost::QtWidgetHost(TWinControl* Control) : FControl(Control) {
     setMouseTracking(true);
@@ -23,13 +26,38 @@ QtWidgetHost::~QtWidgetHost() {
     }
 }
 
+namespace {
+// The image that Painter draws straight into, with the widget's (0, 0) at Origin: the window's
+// backing store when the window system keeps it in memory at one device pixel per pixel.
+// Otherwise nullptr.
+const QImage* DirectSurface(const QPainter& Painter, TPoint& Origin) {
+    const QPaintEngine* engine = Painter.paintEngine();
+    const QPaintDevice* device = engine != nullptr ? engine->paintDevice() : nullptr;
+    if (device == nullptr || device->devType() != QInternal::Image) {
+        return nullptr;
+    }
+    const auto* image = static_cast<const QImage*>(device);
+    const QTransform transform = Painter.deviceTransform();
+    if (image->devicePixelRatio() != 1.0 || transform.type() > QTransform::TxTranslate ||
+        transform.dx() != std::trunc(transform.dx()) ||
+        transform.dy() != std::trunc(transform.dy())) {
+        return nullptr;
+    }
+    Origin = TPoint(static_cast<int>(transform.dx()), static_cast<int>(transform.dy()));
+    return image;
+}
+} // namespace
+
 void QtWidgetHost::paintEvent(QPaintEvent* Event) {
     const QRect before = geometry();
     {
         QPainter painter(this);
+        TPoint origin;
+        const QImage* surface = DirectSurface(painter, origin);
+        const TRect region = ToTRect(Event->region().boundingRect());
         // An error box must not open inside a paint; the error is reported once painting is done.
         GuardedDeferred(FControl, [&] {
-            FControl->PaintHandler(BackendKey(), painter, ToTRect(Event->region().boundingRect()));
+            FControl->PaintHandler(QtWidgetSet::Key(), painter, region, surface, origin);
         });
     }
     // A control may move itself while painting (the board image centres itself). Qt has
@@ -57,7 +85,7 @@ std::intptr_t KeysOf(const QMouseEvent* Event) {
 void QtWidgetHost::ForwardMouse(QMouseEvent* Event, unsigned Msg) {
     const TPoint pos = Event->position().toPoint();
     const std::intptr_t keys = KeysOf(Event);
-    Guarded(FControl, [&] { FControl->MouseMessage(BackendKey(), Msg, keys, pos); });
+    Guarded(FControl, [&] { FControl->MouseMessage(QtWidgetSet::Key(), Msg, keys, pos); });
 }
 
 void QtWidgetHost::mousePressEvent(QMouseEvent* Event) {

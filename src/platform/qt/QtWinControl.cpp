@@ -2,7 +2,7 @@
 
 #include "Colors.h"
 #include "QtEnterLeave.h"
-#include "QtRect.h"
+#include "QtRectConversions.h"
 #include "QtWidgetHost.h"
 #include "TFont.h"
 #include "TWinControl.h"
@@ -105,10 +105,10 @@ void QtWinControl::SetTabStop(bool TabStop) {
     FWidget->setFocusPolicy(TabStop ? Qt::StrongFocus : Qt::NoFocus);
 }
 
-void QtWinControl::SetTabChain(const std::vector<QtWinControl*>& Chain) {
+void QtWinControl::SetTabChain(const std::vector<WSWinControl*>& Chain) {
     QWidget* previous = nullptr;
-    for (const QtWinControl* control : Chain) {
-        QWidget* widget = control->Widget();
+    for (WSWinControl* control : Chain) {
+        QWidget* widget = Of(control)->Widget();
         if (widget->focusPolicy() == Qt::NoFocus) {
             continue;
         }
@@ -121,8 +121,8 @@ void QtWinControl::SetTabChain(const std::vector<QtWinControl*>& Chain) {
 
 void QtWinControl::SetText(const QString& /*Text*/) {}
 
-void QtWinControl::SetParent(QtWinControl* Parent) {
-    FWidget->setParent(Parent != nullptr ? Parent->Widget() : nullptr);
+void QtWinControl::SetParent(WSWinControl* Parent) {
+    FWidget->setParent(Parent != nullptr ? Of(Parent)->Widget() : nullptr);
 }
 
 void QtWinControl::Raise() {

@@ -1,13 +1,13 @@
 #pragma once
-// The back end of a windowed control: the Qt widget that shows it. TWinControl keeps its own
-// state and pushes it here through a few verbs; the widget reports Qt's events back to the
-// control as messages. Native controls (buttons, text boxes, ...) derive from this class and
-// make a Qt widget of their kind.
+// The Qt widget set's windowed control: the Qt widget that shows it. TWinControl keeps its own
+// state and pushes it here through the verbs of WSWinControl; the widget reports Qt's events
+// back to the control as messages. Native controls (buttons, text boxes, ...) derive from this
+// class and from their kind's abstract class, and make a Qt widget of their kind.
 //
 // Owns its widget. A child control's widget sits inside its parent's widget; the parent
 // control destroys its children before itself, so no widget is deleted twice.
 
-#include "Types.h"
+#include "ws/WSWinControl.h"
 
 #include <QString>
 #include <memory>
@@ -17,38 +17,35 @@ class QWidget;
 class TFont;
 class TWinControl;
 
-class QtWinControl {
+class QtWinControl : public virtual WSWinControl {
 public:
     // A plain widget that paints the control and its graphic children.
     explicit QtWinControl(TWinControl* Control);
-    virtual ~QtWinControl();
-    QtWinControl(const QtWinControl&) = delete;
-    QtWinControl& operator=(const QtWinControl&) = delete;
+    ~QtWinControl() override;
 
     TWinControl* Control() const { return FControl; }
+    // The Qt widget set's object behind a widget-set object.
+    static QtWinControl* Of(WSWinControl* Handle) { return dynamic_cast<QtWinControl*>(Handle); }
 
-    // The verbs.
-    virtual void SetBounds(const TRect& Bounds);
-    virtual void ShowHide(bool Visible);
-    virtual bool IsShowing() const;
-    virtual void SetColor(TColor Color, bool Opaque);
-    virtual void SetFont(const TFont& Font);
-    void SetEnabled(bool Enabled);
-    void Invalidate();
-    void InvalidateRect(const TRect& Rect);
-    void Repaint();
-    void SetFocus();
-    bool Focused() const;
-    // Whether the Tab key stops at the widget.
-    virtual void SetTabStop(bool TabStop);
+    void SetBounds(const TRect& Bounds) override;
+    void ShowHide(bool Visible) override;
+    bool IsShowing() const override;
+    void SetColor(TColor Color, bool Opaque) override;
+    void SetFont(const TFont& Font) override;
+    void SetEnabled(bool Enabled) override;
+    void Invalidate() override;
+    void InvalidateRect(const TRect& Rect) override;
+    void Repaint() override;
+    void SetFocus() override;
+    bool Focused() const override;
+    void SetTabStop(bool TabStop) override;
     // Links the widgets' Tab order in the given sequence; widgets that take no focus are left
     // out of it.
-    static void SetTabChain(const std::vector<QtWinControl*>& Chain);
-    virtual void SetText(const QString& Text);
-    void SetParent(QtWinControl* Parent);
-    // Puts the widget above its siblings; called for each windowed child in z-order.
-    void Raise();
-    TPoint ClientToScreen(const TPoint& Point) const;
+    static void SetTabChain(const std::vector<WSWinControl*>& Chain);
+    void SetText(const QString& Text) override;
+    void SetParent(WSWinControl* Parent) override;
+    void Raise() override;
+    TPoint ClientToScreen(const TPoint& Point) const override;
 
     // For back-end classes and tests: the widget itself.
     QWidget* Widget() const { return FWidget.get(); }

@@ -1,5 +1,5 @@
 #pragma once
-// A hidden window of the program's own: a Qt object whose timers deliver WM_TIMER to the
+// A hidden window of the program's own: a Qt Core object whose timers deliver WM_TIMER to the
 // window's method on the user-interface thread, guarded like every call from Qt.
 
 #include "SystemCalls.h"
@@ -7,10 +7,10 @@
 #include <QObject>
 #include <map>
 
-class QtHiddenWindow : public QObject {
+class HiddenWindow : public QObject {
 public:
-    explicit QtHiddenWindow(TWndMethod Method);
-    ~QtHiddenWindow() override;
+    explicit HiddenWindow(TWndMethod Method);
+    ~HiddenWindow() override;
 
     std::uintptr_t StartTimer(std::uintptr_t IDEvent, unsigned Elapse);
     bool StopTimer(std::uintptr_t IDEvent);

@@ -1,4 +1,4 @@
-#include "QtHiddenWindow.h"
+#include "HiddenWindow.h"
 
 #include "ExceptionBoundary.h"
 
@@ -9,17 +9,17 @@ int gCapacity = -1;
 int gRunning = 0;
 } // namespace
 
-QtHiddenWindow::QtHiddenWindow(TWndMethod Method) : FMethod(std::move(Method)) {}
+HiddenWindow::HiddenWindow(TWndMethod Method) : FMethod(std::move(Method)) {}
 
-QtHiddenWindow::~QtHiddenWindow() {
+HiddenWindow::~HiddenWindow() {
     gRunning -= static_cast<int>(FTimers.size());
 }
 
-void QtHiddenWindow::SetCapacity(int Capacity) {
+void HiddenWindow::SetCapacity(int Capacity) {
     gCapacity = Capacity;
 }
 
-std::uintptr_t QtHiddenWindow::StartTimer(std::uintptr_t IDEvent, unsigned Elapse) {
+std::uintptr_t HiddenWindow::StartTimer(std::uintptr_t IDEvent, unsigned Elapse) {
     StopTimer(IDEvent);
     if (gCapacity >= 0 && gRunning >= gCapacity) {
         return 0;
@@ -33,7 +33,7 @@ std::uintptr_t QtHiddenWindow::StartTimer(std::uintptr_t IDEvent, unsigned Elaps
     return IDEvent;
 }
 
-bool QtHiddenWindow::StopTimer(std::uintptr_t IDEvent) {
+bool HiddenWindow::StopTimer(std::uintptr_t IDEvent) {
     const auto it = FTimers.find(IDEvent);
     if (it == FTimers.end()) {
         return false;
@@ -44,7 +44,7 @@ bool QtHiddenWindow::StopTimer(std::uintptr_t IDEvent) {
     return true;
 }
 
-void QtHiddenWindow::timerEvent(QTimerEvent* Event) {
+void HiddenWindow::timerEvent(QTimerEvent* Event) {
     for (const auto& [ours, qt] : FTimers) {
         if (qt == Event->timerId()) {
             TMessage message{WM_TIMER, static_cast<std::intptr_t>(ours), 0, 0};

@@ -1,0 +1,11 @@
+#pragma once
+// The widget-set object of a push button: a native button that reports each press, however it
+// came (mouse, Space, accelerator, Enter for the default button, Esc for the cancel button).
+
+#include "WSWinControl.h"
+
+class WSButton : public virtual WSWinControl {
+public:
+    virtual void SetDefault(bool Default) = 0;
+    virtual void SetCancel(bool Cancel) = 0;
+};

@@ -1,0 +1,21 @@
+#pragma once
+// The widget-set object of a combo box. The control pushes its items, selection, style and
+// row height; the box reports back only what the user does, never the changes made from here.
+
+#include "WSWinControl.h"
+
+#include <QStringList>
+
+class WSComboBox : public virtual WSWinControl {
+public:
+    virtual void SetEditable(bool Editable) = 0;
+    virtual void SetItems(const QStringList& Items, int Index) = 0;
+    virtual void SetItemIndex(int Index) = 0;
+    virtual void SetItemHeight(int Height) = 0;
+    virtual void SetDropDownCount(int Count) = 0;
+    // What the edit field of an editable box shows.
+    virtual QString EditText() const = 0;
+    virtual void SetFieldColor(TColor Color) = 0;
+    // Stops reporting to the control, which is going away.
+    virtual void Disconnect() = 0;
+};
