@@ -25,7 +25,7 @@ search() {
     local rc=0
     HITS=$(grep -nE -- "$pattern" "$@") || rc=$?
     if [ "$rc" -gt 1 ]; then
-        echo "the search for $pattern failed" >&2
+        echo "a search of the sources failed (grep exit code $rc)" >&2
         exit 2
     fi
     HITS=$(grep -vE ':[0-9]+: *(//|\*)' <<<"$HITS" || true)
