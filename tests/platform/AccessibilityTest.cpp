@@ -62,7 +62,17 @@ public:
 class TTestNative : public TWinControl {
 public:
     TTestNative(TComponent* AOwner, QWidget* Widget)
-        : TWinControl(AOwner, std::make_unique<QtTestNative>(this, Widget)) {}
+        : TWinControl(AOwner, THandleCreation::ByDerivedKind), FWidget(Widget) {
+        CreateHandle();
+    }
+
+protected:
+    std::unique_ptr<WSWinControl> CreateWidgetSetObject() override {
+        return std::make_unique<QtTestNative>(this, FWidget);
+    }
+
+private:
+    QWidget* FWidget;
 };
 
 // Another component of the same owner: it hears of each component that goes, while that one's
@@ -104,8 +114,15 @@ public:
 class TAskedEarly : public TWinControl {
 public:
     explicit TAskedEarly(TComponent* AOwner)
-        : TWinControl(AOwner, std::make_unique<QtAskedEarly>(this)) {}
-    const QtAskedEarly* Back() const { return static_cast<const QtAskedEarly*>(Handle()); }
+        : TWinControl(AOwner, THandleCreation::ByDerivedKind) {
+        CreateHandle();
+    }
+    const QtAskedEarly* Back() const { return dynamic_cast<const QtAskedEarly*>(Handle()); }
+
+protected:
+    std::unique_ptr<WSWinControl> CreateWidgetSetObject() override {
+        return std::make_unique<QtAskedEarly>(this);
+    }
 };
 
 QAccessibleInterface* Iface(QWidget* Widget) {
