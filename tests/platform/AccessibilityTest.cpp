@@ -113,8 +113,7 @@ public:
 
 class TAskedEarly : public TWinControl {
 public:
-    explicit TAskedEarly(TComponent* AOwner)
-        : TWinControl(AOwner, THandleCreation::ByDerivedKind) {
+    explicit TAskedEarly(TComponent* AOwner) : TWinControl(AOwner, THandleCreation::ByDerivedKind) {
         CreateHandle();
     }
     const QtAskedEarly* Back() const { return dynamic_cast<const QtAskedEarly*>(Handle()); }
