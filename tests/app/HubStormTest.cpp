@@ -460,6 +460,16 @@ public:
     const Expected& Model() const { return FModel; }
     const std::map<std::string, int>& EventCounts() const { return FEventCounts; }
 
+    // Compares the page with the model; false after reporting the first difference.
+    bool Check() {
+        for (Spot s : kAllSpots) {
+            if (!CheckGroup(s)) {
+                return false;
+            }
+        }
+        return CheckMenuMarks() && CheckWindows() && CheckPopupWindows() && CheckPower();
+    }
+
 private:
     // A pick in [0, N) by plain remainder: unlike the standard distributions, the same
     // sequence on every standard library.
@@ -1030,18 +1040,6 @@ private:
             FStateBefore[static_cast<std::size_t>(s)] = FModel.Of(s);
         }
     }
-
-public:
-    bool Check() {
-        for (Spot s : kAllSpots) {
-            if (!CheckGroup(s)) {
-                return false;
-            }
-        }
-        return CheckMenuMarks() && CheckWindows() && CheckPopupWindows() && CheckPower();
-    }
-
-private:
 
     bool CheckGroup(Spot S) {
         std::string facts;
