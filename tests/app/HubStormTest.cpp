@@ -127,10 +127,11 @@ std::string NameOf(const Window& W) {
 
 // Which window is active, as the offscreen window system and the program see it. The window
 // system's rules, found by trying them on plain Qt windows:
-// - Showing a window, bringing it to the front and giving a control in it the focus all ask
-//   for its activation. The request is taken only when it names another window than the one
-//   the window system focused last: a window that was hidden while active and is shown again
-//   stays inactive until another window had the focus in between.
+// - Showing a window and bringing it to the front ask for its activation; giving a control in
+//   it the focus asks only when the window is not the application's active window. The request
+//   is taken only when it names another window than the one the window system focused last: a
+//   window that was hidden while active and is shown again stays inactive until another window
+//   had the focus in between.
 // - A drop-down list takes the window system's focus but leaves the application's active
 //   window as it was.
 // - Hiding the active window leaves no window active.
@@ -147,6 +148,11 @@ public:
         if (W.Is != Window::Kind::BoxList && !(FApplication == W)) {
             FApplication = W;
             FProgram = W;
+        }
+    }
+    void Focused(const Window& W) {
+        if (!(FApplication == W)) {
+            Requested(W);
         }
     }
     void Hidden(const Window& W) {
@@ -204,7 +210,7 @@ public:
             if (CursorInPopup(S, Cursor)) {
                 s = State::Held;
                 Tally(Row::LeaveHoveringIn);
-                FWindows.Requested(Window::PopupOf(S));
+                FWindows.Focused(Window::PopupOf(S));
             } else {
                 s = State::Idle;
                 Tally(Row::LeaveHoveringOut);
@@ -233,9 +239,10 @@ public:
             // brings the popup back, pinned.
             s = State::Pinned;
             ++FDetails["click on a circle of an Idle group -> Pinned"];
+            FWindows.Requested(Window::PopupOf(S));
         }
         // Pinning gives the popup the focus, in every state.
-        FWindows.Requested(Window::PopupOf(S));
+        FWindows.Focused(Window::PopupOf(S));
     }
     void Close(Spot S, const std::string& How) {
         State& s = At(S);
@@ -266,7 +273,7 @@ public:
             OpenPinned(target, Direction < 0 ? "Previous" : "Next");
         } else {
             ++FDetails[std::string("walked onto a popup already ") + NameOf(At(target))];
-            FWindows.Requested(Window::PopupOf(target));
+            FWindows.Focused(Window::PopupOf(target));
         }
     }
     // Start in the help window: the window hides, then the first circle's popup opens pinned
@@ -276,7 +283,7 @@ public:
         if (At(Spot::DCPower) == State::Idle || At(Spot::DCPower) == State::Hovering) {
             OpenPinned(Spot::DCPower, "WM_SHOWFIRST");
         } else {
-            FWindows.Requested(Window::PopupOf(Spot::DCPower));
+            FWindows.Focused(Window::PopupOf(Spot::DCPower));
         }
     }
     void ActivationFollowed() { Tally(Row::ActivationFollows); }
@@ -314,11 +321,15 @@ private:
     static std::size_t Index(Spot S) { return static_cast<std::size_t>(S); }
     State& At(Spot S) { return FStates.at(Index(S)); }
     void Tally(Row R) { ++FRows.at(static_cast<std::size_t>(R)); }
+    // A simulated entry shows the popup of an Idle group; pinning then gives it the focus.
     void OpenPinned(Spot S, const std::string& How) {
         ++FDetails["pinned by " + How + " from " + NameOf(At(S))];
+        if (At(S) == State::Idle) {
+            FWindows.Requested(Window::PopupOf(S));
+        }
         At(S) = State::Pinned;
         Tally(Row::EntryOrShowFirst);
-        FWindows.Requested(Window::PopupOf(S));
+        FWindows.Focused(Window::PopupOf(S));
     }
     bool& Shown(Window::Kind W) { return W == Window::Kind::Help ? FHelpShown : FSupportShown; }
     // Only the popup's place is read from the page; whether it shows is the model's own.
