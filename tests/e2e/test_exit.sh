@@ -34,7 +34,8 @@ alt_f4() {
 close_box() {
   local x y
   read -r x y < <(close_box_centre "$WIN")
-  xdotool mousemove --sync "$x" "$y" click 1
+  xdotool mousemove "$x" "$y"
+  xdotool click 1
 }
 
 exit_from_keyboard() {
