@@ -132,8 +132,9 @@ std::string NameOf(const Window& W) {
 //   is taken only when it names another window than the one the window system focused last: a
 //   window that was hidden while active and is shown again stays inactive until another window
 //   had the focus in between.
-// - A drop-down list takes the window system's focus but leaves the application's active
-//   window as it was.
+// - A drop-down list asks for its activation as it opens; the storm's list closes at once, and
+//   the window system handles the request only after that. The closed list then is the
+//   application's active window, and the form that was active hears that it no longer is.
 // - Hiding the active window leaves no window active.
 // The program hears each change of the application's active window: the window that gains it
 // becomes the active form, and the one that loses it stops being active. A report that the
@@ -141,13 +142,17 @@ std::string NameOf(const Window& W) {
 class Activation {
 public:
     void Requested(const Window& W) {
-        if (FFocus == W) {
+        if (FFocus == W || FApplication == W) {
+            FFocus = W;
             return;
         }
         FFocus = W;
-        if (W.Is != Window::Kind::BoxList && !(FApplication == W)) {
-            FApplication = W;
+        const Window previous = FApplication;
+        FApplication = W;
+        if (W.Is != Window::Kind::BoxList) {
             FProgram = W;
+        } else if (FProgram == previous) {
+            FProgram = {};
         }
     }
     void Focused(const Window& W) {
@@ -306,6 +311,10 @@ public:
     }
     // A window activated by the window system, or a report of activation handed to a form.
     void ActivationRequested(const Window& W) { FWindows.Requested(W); }
+    void BoxListOpenedAndClosed() {
+        FWindows.Hidden({Window::Kind::BoxList});
+        FWindows.Requested({Window::Kind::BoxList});
+    }
     void ActivationReported(const Window& W, bool Active) { FWindows.Reported(W, Active); }
     const Activation& Windows() const { return FWindows; }
 
@@ -1019,10 +1028,10 @@ private:
         EnsureInPopup(Spot::DCPower, panel, ScreenCentreOf(combo));
         QComboBox* box = BackendProbe::ComboBox(combo);
         box->showPopup();
-        FModel.ActivationRequested({Window::Kind::BoxList});
         QAbstractItemView* list = box->view();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualRect(list->model()->index(item, 0)).center());
+        FModel.BoxListOpenedAndClosed();
         FModel.ChooseItem(item);
         return true;
     }
@@ -1110,7 +1119,10 @@ private:
         const Activation& model = FModel.Windows();
         const TForm* applicationActive = FormOf(model.Application());
         const QWidget* expected =
-            applicationActive != nullptr ? BackendProbe::Window(applicationActive) : nullptr;
+            model.Application().Is == Window::Kind::BoxList
+                ? BackendProbe::ComboBox(FPage.Form->DCInCombo)->view()->window()
+            : applicationActive != nullptr ? BackendProbe::Window(applicationActive)
+                                           : nullptr;
         if (QApplication::activeWindow() != expected) {
             return Fail("the application's active window is " +
                         NameOfWidget(QApplication::activeWindow()) + ", expected " +
@@ -1239,6 +1251,8 @@ protected:
         }
         ASSERT_NE(sup->HelpForm, nullptr);
         ASSERT_TRUE(sup->HelpForm->Visible());
+        // The window system's answer to the showing.
+        ProcessEvents();
         for (const TPoint p : {HubPage::kOffCircles, TPoint(250, 200), TPoint(350, 400)}) {
             ASSERT_EQ(Page.Board()->ControlAtPos(p, true), nullptr) << "a circle at the place "
                                                                        "meant to be free";
