@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Reads what assistive technology sees of a running program, through the accessibility bus.
 
     accessible.py combo-text PID WINDOW

@@ -134,7 +134,7 @@ accessibility_on() {
 
 # The text that assistive technology reads from the DC power popup's selection box.
 box_text() {
-  timeout 20 python3 "$E2E_LIB_DIR/accessible.py" combo-text "$E2E_APP_PID" "DC Power"
+  timeout 20 /usr/bin/python3 "$E2E_LIB_DIR/accessible.py" combo-text "$E2E_APP_PID" "DC Power"
 }
 
 # Gives the box the keyboard focus as a keyboard user does: Tab until Alt+Down opens its list.

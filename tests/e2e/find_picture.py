@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Finds a picture in a screenshot by its pixels: prints the screen position "x y" of the
 picture's top-left pixel where a part of it shows, each channel within a tolerance.
 

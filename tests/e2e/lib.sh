@@ -267,7 +267,7 @@ E2E_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # picture's pixels, default all of it) is compared. Fails (status 1) unless it shows exactly
 # once.
 picture_on_screen() {
-  python3 "$E2E_LIB_DIR/find_picture.py" "$1" "$2" "$3" ${4:+$4}
+  /usr/bin/python3 "$E2E_LIB_DIR/find_picture.py" "$1" "$2" "$3" ${4:+$4}
 }
 
 # The board photograph decoded by a decoder of its own, ImageMagick's: $REFERENCE when a test
