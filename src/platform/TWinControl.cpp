@@ -73,6 +73,7 @@ void TWinControl::RemoveControl(TControl* Control) {
     if (FMouseControl == Control) {
         // The mouse cannot stay in a control that leaves its parent.
         FMouseControl = nullptr;
+        UpdateCursor();
         if (!IsDestroying() && !Control->IsDestroying()) {
             Control->Perform(CM_MOUSELEAVE, 0, 0);
         }
@@ -469,12 +470,21 @@ void TWinControl::SetMouseControl(TControl* Control) {
     }
     TControl* old = FMouseControl;
     FMouseControl = Control;
+    UpdateCursor();
     if (old != nullptr) {
         old->Perform(CM_MOUSELEAVE, 0, 0);
     }
     if (Control != nullptr && Control == FMouseControl) {
         Control->Perform(CM_MOUSEENTER, 0, 0);
     }
+}
+
+void TWinControl::UpdateCursor() {
+    if (IsDestroying()) {
+        return;
+    }
+    const bool childShape = FMouseControl != nullptr && FMouseControl->Cursor() != crDefault;
+    FHandle->SetCursor(childShape ? FMouseControl->Cursor() : Cursor());
 }
 
 void TWinControl::UpdateMouseControl() {

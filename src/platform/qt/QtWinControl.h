@@ -34,6 +34,7 @@ public:
     virtual void SetColor(TColor Color, bool Opaque);
     virtual void SetFont(const TFont& Font);
     void SetEnabled(bool Enabled);
+    void SetCursor(TCursor Cursor);
     void Invalidate();
     void InvalidateRect(const TRect& Rect);
     void Repaint();
