@@ -429,6 +429,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
+// Table cases print as their names.
+using ::PrintTo;
+
 struct TRgb {
     int Red, Green, Blue;
     bool operator==(const TRgb&) const = default;
