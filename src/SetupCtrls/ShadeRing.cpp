@@ -20,10 +20,10 @@ constexpr float kRingSlope = 8.0f;
 constexpr std::uint32_t kAlphaMask = 0xFF000000u;
 constexpr std::uint32_t kWhite = 0x00FFFFFFu;
 
-// Adding and taking away 1.5 * 2^23 rounds a float of magnitude below 2^22 to an integer in
+// Adding and taking away 1.5 * 2^52 rounds a double of magnitude below 2^51 to an integer in
 // the current rounding mode (halves to even by default), exactly as nearbyint does; unlike a
 // call of nearbyint, the compiler can do it for several pixels at once.
-constexpr float kRoundingOffset = 12582912.0f;
+constexpr double kRoundingOffset = 6755399441055744.0;
 
 // The shading of a row is compiled twice on x86-64, for AVX2 (eight pixels at once) and for
 // the baseline; the loader picks the one the processor runs. Both do the same float steps.
@@ -34,15 +34,15 @@ constexpr float kRoundingOffset = 12582912.0f;
 #endif
 
 struct TChannels {
-    float Red;
-    float Green;
-    float Blue;
+    double Red;
+    double Green;
+    double Blue;
 };
 
 TChannels ChannelsOf(TColor Color) {
     const QColor color = ColorToQColor(Color);
-    return {static_cast<float>(color.red()), static_cast<float>(color.green()),
-            static_cast<float>(color.blue())};
+    return {static_cast<double>(color.red()), static_cast<double>(color.green()),
+            static_cast<double>(color.blue())};
 }
 
 // Squares of the coordinate that runs from -1 to +1 over Count pixels, one per pixel: the
@@ -57,14 +57,13 @@ std::vector<float> SquaredCoordinates(int Count) {
     return squares;
 }
 
-// The blend is single precision like every step before it. The worked looks of a 65 by 65
-// circle come out the same in float and in double, so nothing asks for double; float keeps one
-// precision from the coordinates to the rounding (in double, about one channel in 75,000 would
-// round the other way). With Weight in 0..1 the result stays in 0..255.
-std::uint32_t BlendChannel(std::uint32_t Own, float Ring, float Weight) {
-    const float own = static_cast<float>(static_cast<std::int32_t>(Own));
-    const float mixed = own * (1.0f - Weight) + Ring * Weight;
-    const float rounded = (mixed + kRoundingOffset) - kRoundingOffset;
+// The weight comes from single-precision steps; the blend itself is double precision, so that
+// a mix lying just off a half is not rounded onto it first (in single precision about one
+// channel in 75,000 would round the other way). With Weight in 0..1 the result stays in 0..255.
+std::uint32_t BlendChannel(std::uint32_t Own, double Ring, double Weight) {
+    const double own = static_cast<double>(static_cast<std::int32_t>(Own));
+    const double mixed = own * (1.0 - Weight) + Ring * Weight;
+    const double rounded = (mixed + kRoundingOffset) - kRoundingOffset;
     return static_cast<std::uint32_t>(static_cast<std::int32_t>(rounded));
 }
 
@@ -99,9 +98,10 @@ SHADE_ROW_VERSIONS void ShadeRow(std::uint32_t* Row, const float* USquared, int 
 
         // 0xAARRGGBB; the top byte stays as it is.
         const std::uint32_t pixel = Row[x] | (white ? kWhite : 0u);
-        const std::uint32_t red = BlendChannel((pixel >> 16) & 0xFFu, Ring.Red, weight);
-        const std::uint32_t green = BlendChannel((pixel >> 8) & 0xFFu, Ring.Green, weight);
-        const std::uint32_t blue = BlendChannel(pixel & 0xFFu, Ring.Blue, weight);
+        const double blendWeight = weight;
+        const std::uint32_t red = BlendChannel((pixel >> 16) & 0xFFu, Ring.Red, blendWeight);
+        const std::uint32_t green = BlendChannel((pixel >> 8) & 0xFFu, Ring.Green, blendWeight);
+        const std::uint32_t blue = BlendChannel(pixel & 0xFFu, Ring.Blue, blendWeight);
         Row[x] = (pixel & kAlphaMask) | (red << 16) | (green << 8) | blue;
     }
 }

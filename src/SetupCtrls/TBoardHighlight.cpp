@@ -10,6 +10,8 @@
 #include "TRadioPanel.h"
 #include "TScreen.h"
 
+#include <QPointer>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 
 namespace {
@@ -307,8 +309,9 @@ void TBoardHighlight::MouseLeft(const TMessage& Message) {
     }
     Relay(CM_MOUSELEAVE);
     // A group that never opens a popup has nothing whose closing would darken it, so it goes
-    // dark as the mouse leaves, as a user would expect.
-    if (!GroupOpensPopups()) {
+    // dark as the mouse really leaves, as a user would expect; a menu choice or the help
+    // window's Start lights it and leaves it lit.
+    if (!FSimulatedVisit && !GroupOpensPopups()) {
         for (TBoardHighlight* member : Group()) {
             member->Unlight();
         }
@@ -385,9 +388,28 @@ bool TBoardHighlight::AccessibleChecked() const {
 
 void TBoardHighlight::AccessibleDefaultAction() {
     // As the mouse would: enter, click, leave, so that the popup opens pinned.
-    Perform(CM_MOUSEENTER, 0, 0);
-    Click();
-    Perform(CM_MOUSELEAVE, 0, 0);
+    SimulateVisit(0, 0, [this] { Click(); });
+}
+
+void TBoardHighlight::SimulateVisit(std::intptr_t WParam, std::intptr_t LParam,
+                                    const std::function<void()>& Inside) {
+    // Any step may destroy this highlight; the flag is put back only on one that lives.
+    const QPointer<TBoardHighlight> self(this);
+    const auto restore = qScopeGuard([self, was = FSimulatedVisit] {
+        if (self) {
+            self->FSimulatedVisit = was;
+        }
+    });
+    FSimulatedVisit = true;
+    TMessage enter{CM_MOUSEENTER, WParam, LParam, 0};
+    WndProc(enter);
+    if (self) {
+        Inside();
+    }
+    if (self) {
+        TMessage leave{CM_MOUSELEAVE, WParam, LParam, 0};
+        WndProc(leave);
+    }
 }
 
 void TBoardHighlight::ShowPopup() {
@@ -539,7 +561,13 @@ void TBoardHighlight::AddMenuEntry() {
     const QString base = FIdentTitle.isEmpty() ? QStringLiteral("MenuEntry") : FIdentTitle;
     entry->SetName(HighlightMenus::SmallestFreeName(*owner, base));
     entry->SetCaption(FTitle);
-    entry->OnClick = [this](TObject* Sender) { MenuEntryClick(Sender); };
+    // The entry belongs to the menu's owner and may outlive this highlight; once the
+    // highlight is gone, choosing the entry does nothing.
+    entry->OnClick = [self = QPointer<TBoardHighlight>(this)](TObject* Sender) {
+        if (self) {
+            self->MenuEntryClick(Sender);
+        }
+    };
     typeMenu->Add(entry);
 }
 
@@ -563,9 +591,7 @@ void TBoardHighlight::MenuEntryClick(TObject* Sender) {
         }
         return;
     }
-    Perform(CM_MOUSEENTER, 0, 0);
-    Pin();
-    Perform(CM_MOUSELEAVE, 0, 0);
+    SimulateVisit(0, 0, [this] { Pin(); });
 }
 
 void TBoardHighlight::PreviousClick(TObject* /*Sender*/) {

@@ -33,6 +33,9 @@ class TBoardHighlight : public TGraphicControl {
     Q_PROPERTY(Vcl::TAnchors Anchors READ Anchors WRITE SetAnchors)
     Q_PROPERTY(TSizeConstraints* Constraints READ Constraints)
     Q_PROPERTY(TNotifyEvent OnClick READ GetOnClick WRITE SetOnClick)
+    Q_PROPERTY(TMouseEvent OnMouseDown READ GetOnMouseDown WRITE SetOnMouseDown)
+    Q_PROPERTY(TMouseMoveEvent OnMouseMove READ GetOnMouseMove WRITE SetOnMouseMove)
+    Q_PROPERTY(TMouseEvent OnMouseUp READ GetOnMouseUp WRITE SetOnMouseUp)
 
 public:
     explicit TBoardHighlight(TComponent* AOwner);
@@ -84,6 +87,11 @@ public:
     // Pins the group's popup, checks its menu entry and gives it the focus.
     void Pin();
     void PinAndFocus();
+    // The kit's own visit of the mouse: entry, then Inside, then leave, each as from the
+    // platform (WParam 0 relays them to the group). The leave is not the user's, so a group
+    // that opens no popup stays lit after it.
+    void SimulateVisit(std::intptr_t WParam, std::intptr_t LParam,
+                       const std::function<void()>& Inside);
     // Records whether the group's popup is the active window; raises and repaints.
     void SetPopupActive(bool Active, bool Relay);
     void Unlight();
@@ -149,6 +157,7 @@ private:
     bool FPopupActive = false;
     bool FPinned = false;
     bool FPrepared = false;
+    bool FSimulatedVisit = false;
     TPopupForm* FPopup = nullptr;
     TMainMenu* FMenu = nullptr;
 };

@@ -164,9 +164,6 @@ void TBoardImage::ShowFirst(TMessage& Message) {
     if (FFirst == nullptr) {
         return;
     }
-    TMessage enter{CM_MOUSEENTER, Message.WParam, Message.LParam, 0};
-    FFirst->WndProc(enter);
-    FFirst->Click();
-    TMessage leave{CM_MOUSELEAVE, Message.WParam, Message.LParam, 0};
-    FFirst->WndProc(leave);
+    TBoardHighlight* first = FFirst;
+    first->SimulateVisit(Message.WParam, Message.LParam, [first] { first->Click(); });
 }

@@ -3,6 +3,8 @@
 #include "FitToControls.h"
 #include "LLBRDLINK.h"
 
+#include <QPointer>
+
 namespace {
 constexpr int kButtonWidth = 73;
 } // namespace
@@ -61,10 +63,15 @@ bool TPCIForm::FillCardList(TPCIEvent GetCardString, TObject* Sender) {
     const std::int32_t count = LLBRDLINK::GetNumCards();
     if (count > 0 && GetCardString) {
         PCIMemo->Lines()->Clear();
+        // The page's handler may destroy this window (or its text box); the list then ends.
+        const QPointer<TMemo> memo(PCIMemo);
         for (std::int32_t card = 0; card < std::min(count, kMaxListedCards); ++card) {
             const QString line = GetCardString(Sender, card);
+            if (!memo) {
+                return found;
+            }
             if (!line.isEmpty()) {
-                PCIMemo->Lines()->Add(line);
+                memo->Lines()->Add(line);
                 found = true;
             }
         }
@@ -72,5 +79,14 @@ bool TPCIForm::FillCardList(TPCIEvent GetCardString, TObject* Sender) {
     if (!found) {
         PCIMemo->SetText(QStringLiteral("No Card Found"));
     }
+    if (count > kMaxListedCards) {
+        PCIMemo->Lines()->Add(UnlistedCardsNote(count - kMaxListedCards));
+    }
     return found;
+}
+
+QString TPCIForm::UnlistedCardsNote(std::int32_t Unlisted) {
+    return Unlisted == 1 ? QStringLiteral("The driver reports 1 more card, which is not listed.")
+                         : QStringLiteral("The driver reports %1 more cards, which are not listed.")
+                               .arg(Unlisted);
 }

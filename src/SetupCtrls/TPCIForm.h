@@ -16,7 +16,7 @@ class TPCIForm : public TForm {
 public:
     // No machine holds this many of the maker's cards; a driver that reports more is broken,
     // and the list asks the page for no more lines than this so that the program never hangs
-    // on such a count.
+    // on such a count. The list then ends with a line that says how many more were reported.
     static constexpr std::int32_t kMaxListedCards = 256;
 
     explicit TPCIForm(TComponent* AOwner);
@@ -32,6 +32,9 @@ public:
 
     TMemo* PCIMemo = nullptr;
     TButton* CloseButton = nullptr;
+
+    // The list's last line when the driver reports more cards than it lists.
+    static QString UnlistedCardsNote(std::int32_t Unlisted);
 
 private:
     void CreateControls(TNotifyEvent CloseClick);

@@ -8,6 +8,8 @@
 #include "TPCIForm.h"
 #include "TTechForm.h"
 
+#include <QPointer>
+
 namespace {
 
 constexpr std::uintptr_t kHelpTimer = 1;
@@ -142,19 +144,34 @@ void TSetupSupporter::BuildWindows() {
     const QString cardName = CardName();
     CreateHeaderLabel(*main);
     HelpForm = THelpForm::Build(main, HelpText(cardName));
-    TechForm = TTechForm::Build(main, SupportText(),
-                                [this](TObject* Sender) { CloseButtonClick(Sender); });
+    TechForm = TTechForm::Build(main, SupportText(), CloseButtonHandler());
     bool cardFound = true;
     // A copy: the page's handler may change the event while the list is filled.
     if (const TPCIEvent getCardString = OnGetCardString) {
         AddCardListCommand(*main, cardName);
-        PCIForm =
-            TPCIForm::Build(main, cardName, [this](TObject* Sender) { CloseButtonClick(Sender); });
+        PCIForm = TPCIForm::Build(main, cardName, CloseButtonHandler());
+        // The page's handler may destroy the card-list window, the header line or the whole
+        // main window with this supporter; the build goes on only with what is left.
+        const QPointer<TSetupSupporter> self(this);
         cardFound = PCIForm->FillCardList(getCardString, this);
+        if (!self) {
+            return;
+        }
     }
-    FHeaderLabel->SetCaption(HeaderText(cardName, cardFound));
+    if (FHeaderLabel != nullptr) {
+        FHeaderLabel->SetCaption(HeaderText(cardName, cardFound));
+    }
     FHelpPending = true;
     UpdateTimer();
+}
+
+// The buttons belong to the windows, which may outlive this supporter; then they do nothing.
+TNotifyEvent TSetupSupporter::CloseButtonHandler() {
+    return [self = QPointer<TSetupSupporter>(this)](TObject* Sender) {
+        if (self) {
+            self->CloseButtonClick(Sender);
+        }
+    };
 }
 
 void TSetupSupporter::CreateHeaderLabel(TForm& MainWindow) {
@@ -185,7 +202,11 @@ void TSetupSupporter::AddCardListCommand(TForm& MainWindow, const QString& CardN
     auto* command = new TMenuItem(file);
     command->SetName(QStringLiteral("DisplayPCI"));
     command->SetCaption(QStringLiteral("Display ") + CardName + QStringLiteral(" Cards Installed"));
-    command->OnClick = [this](TObject* Sender) { DisplayPCIClick(Sender); };
+    command->OnClick = [self = QPointer<TSetupSupporter>(this)](TObject* Sender) {
+        if (self) {
+            self->DisplayPCIClick(Sender);
+        }
+    };
     file->Insert(0, command);
 }
 
@@ -229,10 +250,12 @@ void TSetupSupporter::TimerTick() {
     if (!FHelpPending) {
         return;
     }
+    // The timer stops before the window is shown: showing it may fail, and the failure is
+    // reported once, not at every tick.
+    FHelpPending = false;
+    UpdateTimer();
     if (HelpForm != nullptr) {
         HelpForm->Show();
         HelpForm->BringToFront();
     }
-    FHelpPending = false;
-    UpdateTimer();
 }

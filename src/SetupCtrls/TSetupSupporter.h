@@ -121,6 +121,7 @@ private:
     void UpdateTimer();
     // Shows the pending help window, once.
     void TimerTick();
+    TNotifyEvent CloseButtonHandler();
     void CreateHeaderLabel(TForm& MainWindow);
     void AddCardListCommand(TForm& MainWindow, const QString& CardName);
     QString HeaderText(const QString& CardName, bool CardFound) const;

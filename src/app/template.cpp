@@ -6,6 +6,8 @@
 #include "TTechForm.h"
 
 #include <QPointer>
+#include <QStringList>
+#include <utility>
 
 TMainForm* MainForm = nullptr;
 
@@ -44,6 +46,24 @@ TMainForm::TMainForm(TComponent* AOwner)
 
 TMainForm::TMainForm(TComponent* AOwner, const QString& LayoutText) : TForm(AOwner) {
     LoadLayout(LayoutText);
+}
+
+void TMainForm::Loaded() {
+    const std::pair<const char*, const TComponent*> used[] = {
+        {"DCInCombo", DCInCombo},         {"DCInJumper0", DCInJumper0},
+        {"DCInJumper1", DCInJumper1},     {"DCInJumper2", DCInJumper2},
+        {"TerminalImage", TerminalImage}, {"JackImage", JackImage}};
+    QStringList missing;
+    for (const auto& [name, component] : used) {
+        if (component == nullptr) {
+            missing.append(QString::fromLatin1(name));
+        }
+    }
+    if (!missing.isEmpty()) {
+        throw EReadError(QStringLiteral("the layout has no %1, which the DC power handlers use")
+                             .arg(missing.join(QStringLiteral(", "))));
+    }
+    TForm::Loaded();
 }
 
 // The supporter builds on the application's main window, which this window becomes only

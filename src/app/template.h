@@ -89,6 +89,9 @@ public:
     TComboBox* DCInCombo = nullptr;
     TImage* TerminalImage = nullptr;
 
+    // Refuses a layout that lacks a component the DC power handlers use.
+    void Loaded() override;
+
     Q_INVOKABLE void FormCreate(TObject* Sender);
     Q_INVOKABLE void Exit2Click(TObject* Sender);
     Q_INVOKABLE void Howtousethisprogram1Click(TObject* Sender);

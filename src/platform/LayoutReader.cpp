@@ -114,6 +114,7 @@ void LayoutReader::Read(const QString& Text) {
     FLexer = &lexer;
     FHasPeeked = false;
     FLoaded.clear();
+    FLoadedLines.clear();
     FFixups.clear();
     FWhere.clear();
     LoadingGuard guard{FLoaded};
@@ -144,6 +145,7 @@ void LayoutReader::Read(const QString& Text) {
     }
     FRoot->SetLoading(true);
     FLoaded.push_back(FRoot);
+    FLoadedLines.push_back(name.Line);
     ReadBody(FRoot, 1);
     const LayoutLexer::Token rest = Take();
     if (rest.Kind != Kind::End) {
@@ -152,10 +154,16 @@ void LayoutReader::Read(const QString& Text) {
     }
     FLexer = nullptr;
     ResolveFixups();
-    guard.Done = true;
-    for (TComponent* c : FLoaded) {
-        c->Loaded();
+    // A component may refuse what the whole layout gave it (a form that lacks a component
+    // its handlers need); the error names it and the line of its object.
+    for (std::size_t i = 0; i < FLoaded.size(); ++i) {
+        try {
+            FLoaded[i]->Loaded();
+        } catch (const EReadError& e) {
+            Fail(FLoaded[i]->NamePath(), e.Message(), FLoadedLines[i]);
+        }
     }
+    guard.Done = true;
 }
 
 void LayoutReader::ReadBody(TComponent* Component, int Depth) {
@@ -212,6 +220,7 @@ void LayoutReader::ReadObject(TComponent* Parent, int Depth) {
     TComponent* component = factory(FRoot);
     component->SetLoading(true);
     FLoaded.push_back(component);
+    FLoadedLines.push_back(name.Line);
     try {
         component->SetParentComponent(Parent);
         component->SetName(name.Text);

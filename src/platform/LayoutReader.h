@@ -77,6 +77,7 @@ private:
     bool FHasPeeked = false;
     QString FWhere; // the component or property being read, for the lexer's errors
     std::vector<TComponent*> FLoaded;
+    std::vector<int> FLoadedLines; // where each component's object begins
     std::vector<Fixup> FFixups;
 };
 

@@ -1,6 +1,7 @@
 #include "PlatformClasses.h"
 
 #include "ClassRegistry.h"
+#include "LayoutReader.h"
 #include "TBitmap.h"
 #include "TButton.h"
 #include "TComboBox.h"
@@ -19,4 +20,6 @@ void RegisterPlatformClasses() {
                                    TComboBox, TLabel, TImage>();
     TPicture::RegisterFileFormat<TBitmap>();
     TPicture::RegisterFileFormat<TJPEGImage>();
+    LayoutReader::RegisterEventType<TMouseEvent>();
+    LayoutReader::RegisterEventType<TMouseMoveEvent>();
 }

@@ -264,6 +264,20 @@ std::intptr_t TControl::Perform(unsigned Msg, std::intptr_t WParam, std::intptr_
     return message.Result;
 }
 
+void TControl::SetCursor(TCursor Value) {
+    if (Value == FCursor) {
+        return;
+    }
+    FCursor = Value;
+    CursorChanged();
+}
+
+void TControl::CursorChanged() {
+    if (FParent != nullptr) {
+        FParent->UpdateCursor();
+    }
+}
+
 void TControl::WndProc(TMessage& Message) {
     switch (Message.Msg) {
     case CM_MOUSEENTER:

@@ -25,6 +25,10 @@ class TControl : public TComponent {
     Q_PROPERTY(QString Hint READ Hint WRITE SetHint)
     Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint)
     Q_PROPERTY(bool ParentShowHint READ ParentShowHint WRITE SetParentShowHint)
+    Q_PROPERTY(Vcl::TCursor Cursor READ Cursor WRITE SetCursor)
+    Q_PROPERTY(Vcl::THelpType HelpType READ HelpType WRITE SetHelpType)
+    Q_PROPERTY(QString HelpKeyword READ HelpKeyword WRITE SetHelpKeyword)
+    Q_PROPERTY(int HelpContext READ HelpContext WRITE SetHelpContext)
 
 public:
     explicit TControl(TComponent* AOwner);
@@ -82,6 +86,16 @@ public:
     void SetParentShowHint(bool Value) { FParentShowHint = Value; }
     bool AutoSize() const { return FAutoSize; }
     virtual void SetAutoSize(bool Value);
+    // The pointer's shape while it is over the control.
+    TCursor Cursor() const { return FCursor; }
+    void SetCursor(TCursor Value);
+    // Stored for a help system; nothing in the platform reads them.
+    THelpType HelpType() const { return FHelpType; }
+    void SetHelpType(THelpType Value) { FHelpType = Value; }
+    const QString& HelpKeyword() const { return FHelpKeyword; }
+    void SetHelpKeyword(const QString& Value) { FHelpKeyword = Value; }
+    int HelpContext() const { return FHelpContext; }
+    void SetHelpContext(int Value) { FHelpContext = Value; }
 
     TSizeConstraints* Constraints() { return &FConstraints; }
     const TSizeConstraints* Constraints() const { return &FConstraints; }
@@ -113,6 +127,12 @@ public:
     void SetOnClick(TNotifyEvent Value) { OnClick = std::move(Value); }
     TNotifyEvent GetOnDblClick() const { return OnDblClick; }
     void SetOnDblClick(TNotifyEvent Value) { OnDblClick = std::move(Value); }
+    TMouseEvent GetOnMouseDown() const { return OnMouseDown; }
+    void SetOnMouseDown(TMouseEvent Value) { OnMouseDown = std::move(Value); }
+    TMouseEvent GetOnMouseUp() const { return OnMouseUp; }
+    void SetOnMouseUp(TMouseEvent Value) { OnMouseUp = std::move(Value); }
+    TMouseMoveEvent GetOnMouseMove() const { return OnMouseMove; }
+    void SetOnMouseMove(TMouseMoveEvent Value) { OnMouseMove = std::move(Value); }
 
     // The click notification: calls OnClick.
     virtual void Click();
@@ -160,6 +180,8 @@ protected:
     virtual void ColorChanged() { Invalidate(); }
     virtual void FontChanged() { Invalidate(); }
     virtual void ParentChanged() {}
+    // A graphic control's pointer is shown by its parent's window.
+    virtual void CursorChanged();
     virtual void ConstraintsChanged();
     // Requests the parent to re-align its children after a change of this control.
     void RequestAlign();
@@ -201,6 +223,10 @@ private:
     bool FShowHint = false;
     bool FParentShowHint = true;
     bool FAutoSize = false;
+    TCursor FCursor = crDefault;
+    THelpType FHelpType = htContext;
+    QString FHelpKeyword;
+    int FHelpContext = 0;
     bool FClicked = false;
     bool FAnchorMove = false;
     TPoint FAnchorRules;

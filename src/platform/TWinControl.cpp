@@ -48,6 +48,9 @@ void TWinControl::PushStateToHandle() {
     if (!Enabled()) {
         FHandle->SetEnabled(false);
     }
+    if (Cursor() != crDefault) {
+        FHandle->SetCursor(Cursor());
+    }
     FHandle->SetTabStop(FTabStop);
     // A control without a size yet has none to push.
     if (Parent() != nullptr || !BoundsRect().IsEmpty()) {
@@ -112,6 +115,7 @@ void TWinControl::RemoveControl(TControl* Control) {
     if (FMouseControl == Control) {
         // The mouse cannot stay in a control that leaves its parent.
         FMouseControl = nullptr;
+        UpdateCursor();
         if (!IsDestroying() && !Control->IsDestroying()) {
             Control->Perform(CM_MOUSELEAVE, 0, 0);
         }
@@ -513,12 +517,21 @@ void TWinControl::SetMouseControl(TControl* Control) {
     }
     TControl* old = FMouseControl;
     FMouseControl = Control;
+    UpdateCursor();
     if (old != nullptr) {
         old->Perform(CM_MOUSELEAVE, 0, 0);
     }
     if (Control != nullptr && Control == FMouseControl) {
         Control->Perform(CM_MOUSEENTER, 0, 0);
     }
+}
+
+void TWinControl::UpdateCursor() {
+    if (IsDestroying() || !HandleAllocated()) {
+        return;
+    }
+    const bool childShape = FMouseControl != nullptr && FMouseControl->Cursor() != crDefault;
+    FHandle->SetCursor(childShape ? FMouseControl->Cursor() : Cursor());
 }
 
 void TWinControl::UpdateMouseControl() {

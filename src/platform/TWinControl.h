@@ -92,6 +92,7 @@ protected:
     void ColorChanged() override;
     void FontChanged() override;
     void EnabledChanged() override;
+    void CursorChanged() override { UpdateCursor(); }
     virtual void UpdateHandleBounds();
     // Updates the window's background from Color and the opaque mark.
     void UpdateBackground();
@@ -112,6 +113,8 @@ private:
     void ApplyAnchors(TControl* Child);
     // After children moved, appeared or went away under a still cursor.
     void UpdateMouseControl();
+    // The pointer over the window: that of the graphic child under it, else its own.
+    void UpdateCursor();
     // Hands the Tab order of this control's whole window to the back end, once it is loaded.
     void UpdateTabChain();
     void CollectTabChain(std::vector<WSWinControl*>& Chain) const;

@@ -160,6 +160,37 @@ Q_ENUM_NS(TPixelFormat)
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
 Q_ENUM_NS(TMouseButton)
 
+// The mouse pointer's shape over a control; crDefault leaves it to the control's parent.
+enum TCursor : int {
+    crDefault = 0,
+    crNone = -1,
+    crArrow = -2,
+    crCross = -3,
+    crIBeam = -4,
+    crSizeNESW = -6,
+    crSizeNS = -7,
+    crSizeNWSE = -8,
+    crSizeWE = -9,
+    crUpArrow = -10,
+    crHourGlass = -11,
+    crDrag = -12,
+    crNoDrop = -13,
+    crHSplit = -14,
+    crVSplit = -15,
+    crMultiDrag = -16,
+    crSQLWait = -17,
+    crNo = -18,
+    crAppStart = -19,
+    crHelp = -20,
+    crHandPoint = -21,
+    crSizeAll = -22
+};
+Q_ENUM_NS(TCursor)
+
+// Whether a control's help is found by HelpKeyword or by HelpContext.
+enum THelpType { htKeyword, htContext };
+Q_ENUM_NS(THelpType)
+
 enum TControlStyleFlag {
     csAcceptsControls = 1 << 0,
     csCaptureMouse = 1 << 1,
@@ -249,6 +280,10 @@ using enum Vcl::TFontStyle;
 using enum Vcl::TFormBorderStyle;
 using enum Vcl::TFormStyle;
 using enum Vcl::TMouseButton;
+using Vcl::TCursor;
+using enum Vcl::TCursor;
+using Vcl::THelpType;
+using enum Vcl::THelpType;
 using enum Vcl::TPixelFormat;
 using enum Vcl::TPosition;
 using enum Vcl::TScrollStyle;
@@ -260,6 +295,8 @@ using enum Vcl::TWindowState;
 using TMouseEvent =
     std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
+Q_DECLARE_METATYPE(TMouseEvent)
+Q_DECLARE_METATYPE(TMouseMoveEvent)
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
 using TIdleEvent = std::function<void(TObject* Sender, bool& Done)>;

@@ -141,6 +141,22 @@ TEST_F(LLBRDLINKBinding, LibraryWithoutWDGStopSetsTheOthersButNotTheFlag) {
     EXPECT_EQ(LLBRDLINK::GetNumCards(), 2);
 }
 
+// The loader finds WDGStop in the library that the stand-in links; the binding must not take
+// it, as it is none of the driver's own.
+TEST_F(LLBRDLINKBinding, NameDefinedOnlyByALinkedLibraryIsNotBound) {
+    const BrdlinkStandIn StandIn(Kind::BorrowsWDGStop);
+    const char* Path = BrdlinkStandIn::PathOf(Kind::BorrowsWDGStop);
+    ASSERT_NE(ExportOf(Path, "WDGStop"), nullptr) << "the linked library should answer WDGStop";
+
+    LLBRDLINK::BindBRDLINK();
+
+    EXPECT_FALSE(LLBRDLINK::BRDLINKLoaded);
+    EXPECT_EQ(LLBRDLINK::WDGStop, nullptr);
+    ASSERT_NE(LLBRDLINK::GetNumCards, nullptr);
+    StandIn.SetNumCards(4);
+    EXPECT_EQ(LLBRDLINK::GetNumCards(), 4);
+}
+
 TEST_F(LLBRDLINKBinding, IncompleteBindingIsRepeatedByTheNextCall) {
     const BrdlinkStandIn StandIn(Kind::WithoutWDGStop);
     LLBRDLINK::BindBRDLINK();

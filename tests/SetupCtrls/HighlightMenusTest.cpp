@@ -1,5 +1,7 @@
 #include "HighlightMenus.h"
 #include "BackendProbe.h"
+#include "TApplication.h"
+#include "TBitmap.h"
 #include "TBoardHighlight.h"
 #include "TBoardImage.h"
 #include "TForm.h"
@@ -297,6 +299,85 @@ TEST_F(HighlightMenusTest, EntryOfAGroupWithoutPopupsOnlyLightsIt) {
     EXPECT_EQ(a->Popup(), nullptr);
     EXPECT_EQ(b->Popup(), nullptr);
     EXPECT_FALSE(entry->Checked());
+    // The simulated leave is not the user's: the group stays lit, also when chosen again.
+    EXPECT_TRUE(a->Lit());
+    EXPECT_TRUE(b->Lit());
+    BackendProbe::Action(entry)->trigger();
+    EXPECT_TRUE(a->Lit());
+    // A real visit of the mouse ends with the group dark.
+    b->Perform(CM_MOUSEENTER, 0, 0);
+    b->Perform(CM_MOUSELEAVE, 0, 0);
+    EXPECT_FALSE(a->Lit());
+    EXPECT_FALSE(b->Lit());
+}
+
+// The looks and the menu entry are made once, at the first paint: a later change of type
+// leaves the circle's pixels and the menu bar as they were.
+TEST_F(HighlightMenusTest, TypeChangedAfterTheFirstPaintChangesNeitherLookNorMenu) {
+    AddCircle("Spot", htOptions);
+    TBoardHighlight* circle = AddCircle("Port", htSettings);
+    Paint();
+    const QImage before = BackendProbe::Grab(Board, circle->BoundsRect());
+    const QStringList bar = Captions(Bar());
+    const QStringList settings = Captions(TypeMenu("&Settings"));
+    const QStringList options = Captions(TypeMenu("&Options"));
+    ASSERT_EQ(bar, QStringList({"&Settings", "&Options"}));
+
+    circle->SetHighlightType(htCalibration);
+    Paint();
+    EXPECT_EQ(BackendProbe::Grab(Board, circle->BoundsRect()), before);
+    EXPECT_EQ(Captions(Bar()), bar);
+    EXPECT_EQ(Captions(TypeMenu("&Settings")), settings);
+    EXPECT_EQ(Captions(TypeMenu("&Options")), options);
+    circle->SetHighlightType(htOptions);
+    Paint();
+    EXPECT_EQ(BackendProbe::Grab(Board, circle->BoundsRect()), before);
+    EXPECT_EQ(Captions(TypeMenu("&Options")), options);
+}
+
+// A first paint whose preparation fails leaves the circle unprepared, and the next paint
+// prepares it: the looks are made and the entry added then, once.
+TEST_F(HighlightMenusTest, AFailedFirstPaintIsRetriedAtTheNextPaint) {
+    TBoardHighlight* circle = AddCircle("Port", htOptions);
+    // A look of 24 bits cannot be shaded, so the preparation fails at the first paint.
+    auto& idle = const_cast<TBitmap&>(circle->IdleImage());
+    idle.SetPixelFormat(pf24bit);
+    std::vector<std::string> reported;
+    const TExceptionEvent testsOwn = Application->OnException;
+    Application->OnException = [&](TObject*, const std::exception& E) {
+        reported.emplace_back(E.what());
+    };
+    Paint();
+    ProcessEvents();
+    Application->OnException = testsOwn;
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_FALSE(circle->Prepared());
+
+    idle.SetPixelFormat(pf32bit);
+    Paint();
+    EXPECT_TRUE(circle->Prepared());
+    EXPECT_EQ(Captions(TypeMenu("&Options")), QStringList({"Port"}));
+    Paint();
+    EXPECT_EQ(Captions(TypeMenu("&Options")), QStringList({"Port"}));
+}
+
+// The entries belong to the main window and outlive a circle that goes earlier: choosing its
+// entry, or reaching it with Next, then does nothing.
+TEST_F(HighlightMenusTest, EntryOfADestroyedCircleDoesNothing) {
+    TBoardHighlight* gone = AddCircle("Gone", htOptions);
+    TBoardHighlight* stays = AddCircle("Stays", htOptions);
+    Paint();
+    TMenuItem* goneEntry = TypeMenu("&Options")->Items(0);
+    ASSERT_EQ(goneEntry->Caption(), "Gone");
+    delete gone;
+    BackendProbe::Action(goneEntry)->trigger();
+    EXPECT_FALSE(goneEntry->Checked());
+
+    BackendProbe::Action(TypeMenu("&Options")->Items(1))->trigger();
+    ASSERT_NE(stays->Popup(), nullptr);
+    stays->Popup()->NextButton()->Click();
+    EXPECT_FALSE(stays->Popup()->Visible());
+    EXPECT_FALSE(stays->Lit());
 }
 
 // Walking with Previous and Next through a type menu that the layout already holds, with items

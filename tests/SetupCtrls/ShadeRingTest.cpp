@@ -94,8 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TWorkedCase{"OptionsLit", kLooks[4], {0, 0, 20}, {0, 0, 128}}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
-// The shading written the plain way, pixel by pixel from the definition, in float. Like the
-// code under test it must not fuse multiplications and additions, whatever the target.
+// The shading written the plain way, pixel by pixel from the definition: float up to the
+// blend, the blend in double. Like the code under test it must not fuse multiplications and
+// additions, whatever the target.
 __attribute__((optimize("fp-contract=off"))) QImage ReferenceShading(const QImage& Background,
                                                                      const TLook& Look) {
     QImage result = Background.convertToFormat(QImage::Format_RGB32);
@@ -129,8 +130,9 @@ __attribute__((optimize("fp-contract=off"))) QImage ReferenceShading(const QImag
                 }
             }
             a = a * Look.Intensity;
-            const auto mix = [a](float Own, float Ring) {
-                return static_cast<int>(std::nearbyint(Own * (1.0f - a) + Ring * a));
+            const auto mix = [w = static_cast<double>(a)](float Own, float Ring) {
+                return static_cast<int>(std::nearbyint(static_cast<double>(Own) * (1.0 - w) +
+                                                       static_cast<double>(Ring) * w));
             };
             result.setPixel(x, y,
                             qRgb(mix(red, ringRed), mix(green, ringGreen), mix(blue, ringBlue)));
@@ -270,6 +272,24 @@ TEST(ShadeRing, IntensityIsTakenWithinZeroAndOne) {
         EXPECT_EQ(RgbAt(bitmap.Image(), 32, 32), c.Centre) << "intensity " << c.Intensity;
         EXPECT_EQ(RgbAt(bitmap.Image(), 60, 32), c.OnRing) << "intensity " << c.Intensity;
     }
+}
+
+// The blend is double precision: pixel (33, 10) of a 129 by 129 active look over a grey of 14
+// is one where single precision rounds the other way. The step is 2 / 128, so u = 33 / 64 - 1
+// = -31/64 and v = 10 / 64 - 1 = -54/64, d = (961 + 2916) / 4096 = 3877 / 4096, and
+// r = sqrt(3877) / 64 = 0.9728993797536..., which in single precision (24 bits) is
+// 16322543 / 2^24 = 0.9728993773460... Then a = 1 - 8 * (r - 0.875) = 454673 / 2^21, and
+// the white core doubles it to 454673 / 2^20 = 0.43360996... (not above 1: no white).
+// Red and green: 14 * (1 - a) + 255 * a = 14 + 241 * 454673 / 2^20 = 118.5 + 1 / 2^20, which
+// is 119. In single precision the two products round to 7.9294605 and 110.5705414, whose sum
+// is exactly 118.5 and would give 118. Blue: 14 * (1 - a) = 7.929... gives 8.
+TEST(ShadeRing, BlendsInDoublePrecision) {
+    TBitmap bitmap;
+    Load(bitmap, Filled(129, 129, QColor(14, 14, 14)));
+    ShadeRing(bitmap, clYellow, 1.0f, true);
+    EXPECT_EQ(RgbAt(bitmap.Image(), 33, 10), (TRgb{119, 119, 8}));
+    // The same weight at the mirrored places.
+    EXPECT_EQ(RgbAt(bitmap.Image(), 95, 118), (TRgb{119, 119, 8}));
 }
 
 TEST(ShadeRing, RefusesBitmapsThatAreNot32Bit) {

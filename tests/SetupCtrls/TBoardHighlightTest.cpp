@@ -3,6 +3,8 @@
 #include "TBoardImage.h"
 #include "TCustomPanel.h"
 #include "TForm.h"
+#include "TMainMenu.h"
+#include "TMenuItem.h"
 #include "TPopupForm.h"
 #include "TRadioPanel.h"
 #include "TestSupport.h"
@@ -422,6 +424,281 @@ INSTANTIATE_TEST_SUITE_P(
         SharingCase{"OtherTitleUnderAnotherParent", "TRadioPanel", "Port &2", "htOptions", false},
         SharingCase{"SameGroupUnderAnotherParent", "TRadioPanel", "Port &1", "htOptions", true}),
     [](const ::testing::TestParamInfo<SharingCase>& info) { return info.param.Name; });
+
+// ---- The three looks, worked out by hand ----------------------------------------------------
+
+namespace {
+
+// Table cases print as their names.
+using ::PrintTo;
+
+struct TRgb {
+    int Red, Green, Blue;
+    bool operator==(const TRgb&) const = default;
+};
+
+void PrintTo(const TRgb& C, std::ostream* Out) {
+    *Out << "(" << C.Red << ", " << C.Green << ", " << C.Blue << ")";
+}
+
+TRgb RgbAt(const TBitmap& Image, QPoint P) {
+    const QRgb pixel = Image.Image().pixel(P);
+    return {qRed(pixel), qGreen(pixel), qBlue(pixel)};
+}
+
+// A board image showing a plain picture of Colour, and a 65 by 65 circle of Type over its
+// top-left corner, painted once, so that it has made its looks.
+class PaintedCircle {
+public:
+    PaintedCircle(THighlightType Type, QColor Colour) {
+        Form->SetBounds(0, 0, 400, 300);
+        Board = new TBoardImage(Form.get());
+        Board->SetCenterOnForm(false);
+        Board->SetParent(Form.get());
+        Board->SetBounds(0, 0, 100, 100);
+        QImage plain(100, 100, QImage::Format_RGB32);
+        plain.fill(Colour);
+        auto bitmap = std::make_unique<TBitmap>();
+        bitmap->SetImage(plain);
+        TPicture picture;
+        picture.SetGraphic(std::move(bitmap));
+        Board->SetPicture(&picture);
+        Circle = new TBoardHighlight(Form.get());
+        Circle->SetParent(Board);
+        Circle->SetBounds(0, 0, 65, 65);
+        Circle->SetHighlightType(Type);
+        BackendProbe::Grab(Board);
+    }
+
+    std::unique_ptr<TForm> Form = std::make_unique<TForm>(nullptr);
+    TBoardImage* Board;      // owned by Form
+    TBoardHighlight* Circle; // owned by Form
+};
+
+// The step of the coordinates is 2 / 64, so these pixels have exact radii: the centre; radius
+// 25 / 32 = 0.78125; radius 30 / 32 = 0.9375. Their weights before the intensity k are 0.16
+// (inside radius 0.77), 1 - 8 * (0.875 - 0.78125) = 0.25 and 1 - 8 * (0.9375 - 0.875) = 0.5;
+// the white core doubles the last two to 0.5 and 1.0, neither above 1, so no pixel turns
+// white. A channel p becomes p * (1 - a) + c * a, rounded half to even: over black c * a, over
+// grey 128 it is 128 + (c - 128) * a, that is 128 + 127a for a full channel of the ring and
+// 128 - 128a for an empty one.
+const QPoint kCentre(32, 32);
+const QPoint kNearInner(57, 32);
+const QPoint kNearRim(32, 62);
+
+struct HandLookCase {
+    const char* Name;
+    THighlightType Type;
+    QColor Background;
+    TRgb Idle[3]; // at kCentre, kNearInner, kNearRim
+    TRgb Lit[3];
+    TRgb Active[3];
+};
+
+class BoardHighlightHandLooks : public ::testing::TestWithParam<HandLookCase> {};
+
+} // namespace
+
+TEST_P(BoardHighlightHandLooks, MatchTheWorkedPixels) {
+    const HandLookCase& c = GetParam();
+    const PaintedCircle painted(c.Type, c.Background);
+    const TBoardHighlight& h = *painted.Circle;
+    ASSERT_TRUE(h.Prepared());
+    const QPoint points[] = {kCentre, kNearInner, kNearRim};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(RgbAt(h.IdleImage(), points[i]), c.Idle[i]) << "idle, point " << i;
+        EXPECT_EQ(RgbAt(h.LitImage(), points[i]), c.Lit[i]) << "lit, point " << i;
+        EXPECT_EQ(RgbAt(h.ActiveImage(), points[i]), c.Active[i]) << "active, point " << i;
+    }
+    // The corner lies outside the ring in every look.
+    const TRgb plain{c.Background.red(), c.Background.green(), c.Background.blue()};
+    EXPECT_EQ(RgbAt(h.ActiveImage(), QPoint(0, 0)), plain);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BoardHighlightHandLooks,
+    ::testing::Values(
+        // Yellow (255, 255, 0); k = 0.5, 0.75, and 1 with the white core.
+        // Idle a = 0.08, 0.125, 0.25: 255a = 20.4, 31.875, 63.75.
+        // Lit a = 0.12, 0.1875, 0.375: 255a = 30.6, 47.8125, 95.625.
+        // Active a = 0.16, 0.5, 1.0: 255a = 40.8, 127.5 (half, to even 128), 255.
+        HandLookCase{"SettingsOverBlack",
+                     htSettings,
+                     QColor(0, 0, 0),
+                     {{20, 20, 0}, {32, 32, 0}, {64, 64, 0}},
+                     {{31, 31, 0}, {48, 48, 0}, {96, 96, 0}},
+                     {{41, 41, 0}, {128, 128, 0}, {255, 255, 0}}},
+        // Over grey: 128 + 127a and 128 - 128a.
+        // Idle: 138.16 and 117.76; 143.875 and 112; 159.75 and 96.
+        // Lit: 143.24 and 112.64; 151.8125 and 104; 175.625 and 80.
+        // Active: 148.32 and 107.52; 191.5 (half, to even 192) and 64; 255 and 0.
+        HandLookCase{"SettingsOverGrey",
+                     htSettings,
+                     QColor(128, 128, 128),
+                     {{138, 138, 118}, {144, 144, 112}, {160, 160, 96}},
+                     {{143, 143, 113}, {152, 152, 104}, {176, 176, 80}},
+                     {{148, 148, 108}, {192, 192, 64}, {255, 255, 0}}},
+        // Blue (0, 0, 255); k = 0.25, 0.5, and 1 with the white core.
+        // Idle a = 0.04, 0.0625, 0.125: 255a = 10.2, 15.9375, 31.875.
+        // Lit a = 0.08, 0.125, 0.25: 255a = 20.4, 31.875, 63.75.
+        // Active as for yellow: 40.8, 127.5 (to 128), 255.
+        HandLookCase{"OptionsOverBlack",
+                     htOptions,
+                     QColor(0, 0, 0),
+                     {{0, 0, 10}, {0, 0, 16}, {0, 0, 32}},
+                     {{0, 0, 20}, {0, 0, 32}, {0, 0, 64}},
+                     {{0, 0, 41}, {0, 0, 128}, {0, 0, 255}}},
+        // Over grey: 128 - 128a and 128 + 127a.
+        // Idle: 122.88 and 133.08; 120 and 135.9375; 112 and 143.875.
+        // Lit: 117.76 and 138.16; 112 and 143.875; 96 and 159.75.
+        // Active: 107.52 and 148.32; 64 and 191.5 (to 192); 0 and 255.
+        HandLookCase{"OptionsOverGrey",
+                     htOptions,
+                     QColor(128, 128, 128),
+                     {{123, 123, 133}, {120, 120, 136}, {112, 112, 144}},
+                     {{118, 118, 138}, {112, 112, 144}, {96, 96, 160}},
+                     {{108, 108, 148}, {64, 64, 192}, {0, 0, 255}}}),
+    [](const ::testing::TestParamInfo<HandLookCase>& info) { return info.param.Name; });
+
+// ---- Published properties of the layouts ----------------------------------------------------
+
+namespace {
+
+// A page whose handlers record the mouse events of its circle.
+class TMousePage : public TForm {
+    Q_OBJECT
+    Q_PROPERTY(TBoardImage* Board MEMBER Board)
+    Q_PROPERTY(TBoardHighlight* Spot MEMBER Spot)
+
+public:
+    TMousePage() : TForm(nullptr) {}
+    TBoardImage* Board = nullptr;
+    TBoardHighlight* Spot = nullptr;
+    QStringList Calls;
+
+    Q_INVOKABLE void SpotMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X,
+                                   int Y) {
+        Record("down", Sender, X, Y, Button == mbLeft && Shift.testFlag(ssLeft));
+    }
+    Q_INVOKABLE void SpotMouseMove(TObject* Sender, TShiftState /*Shift*/, int X, int Y) {
+        Record("move", Sender, X, Y, true);
+    }
+    Q_INVOKABLE void SpotMouseUp(TObject* Sender, TMouseButton Button, TShiftState /*Shift*/, int X,
+                                 int Y) {
+        Record("up", Sender, X, Y, Button == mbLeft);
+    }
+
+private:
+    void Record(const char* What, TObject* Sender, int X, int Y, bool LeftButton) {
+        Calls.append(QStringLiteral("%1 %2 %3,%4%5")
+                         .arg(QLatin1String(What), Sender == Spot ? "Spot" : "?")
+                         .arg(X)
+                         .arg(Y)
+                         .arg(LeftButton ? "" : " (not the left button)"));
+    }
+};
+
+} // namespace
+
+TEST(BoardHighlightLayout, TakesMouseEventsCursorAndHelpProperties) {
+    TMousePage page;
+    page.LoadLayout(QStringLiteral(R"(object Page: TMousePage
+  Left = 0
+  Top = 0
+  Width = 400
+  Height = 300
+  object Board: TBoardImage
+    Left = 0
+    Top = 0
+    Width = 300
+    Height = 200
+    AutoSize = False
+    CenterOnForm = False
+    object Spot: TBoardHighlight
+      Left = 40
+      Top = 30
+      Width = 50
+      Height = 50
+      Cursor = crHandPoint
+      HelpType = htKeyword
+      HelpKeyword = 'dc-power'
+      HelpContext = 42
+      Title = 'Spot'
+      CreatePopup = False
+      OnMouseDown = SpotMouseDown
+      OnMouseMove = SpotMouseMove
+      OnMouseUp = SpotMouseUp
+    end
+  end
+end
+)"));
+    ASSERT_NE(page.Spot, nullptr);
+    EXPECT_EQ(page.Spot->Cursor(), crHandPoint);
+    EXPECT_EQ(page.Spot->HelpType(), htKeyword);
+    EXPECT_EQ(page.Spot->HelpKeyword(), "dc-power");
+    EXPECT_EQ(page.Spot->HelpContext(), 42);
+
+    // As on any control: board coordinates in, the circle's own coordinates out.
+    const auto keys = static_cast<std::intptr_t>(TShiftState(ssLeft).toInt());
+    BackendProbe::Mouse(page.Board, WM_MOUSEMOVE, 0, TPoint(45, 40));
+    BackendProbe::Mouse(page.Board, WM_LBUTTONDOWN, keys, TPoint(50, 41));
+    BackendProbe::Mouse(page.Board, WM_LBUTTONUP, 0, TPoint(52, 43));
+    EXPECT_EQ(page.Calls, QStringList({"move Spot 5,10", "down Spot 10,11", "up Spot 12,13"}));
+}
+
+// The board image's window shows the pointer of the graphic child under the mouse, and its own
+// elsewhere; a windowed control shows its own.
+TEST(BoardHighlightLayout, CursorShowsWhileThePointerIsOverTheCircle) {
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 400, 300);
+    auto* board = new TBoardImage(&form);
+    board->SetCenterOnForm(false);
+    board->SetAutoSize(false);
+    board->SetParent(&form);
+    board->SetBounds(0, 0, 300, 200);
+    auto* spot = new TBoardHighlight(&form);
+    spot->SetParent(board);
+    spot->SetBounds(40, 30, 50, 50);
+    spot->SetCreatePopup(false);
+    spot->SetCursor(crHandPoint);
+    QWidget* surface = BackendProbe::Widget(board);
+
+    BackendProbe::Mouse(board, WM_MOUSEMOVE, 0, TPoint(60, 50));
+    EXPECT_TRUE(surface->testAttribute(Qt::WA_SetCursor));
+    EXPECT_EQ(surface->cursor().shape(), Qt::PointingHandCursor);
+    // A change while the pointer is over the circle shows at once.
+    spot->SetCursor(crHelp);
+    EXPECT_EQ(surface->cursor().shape(), Qt::WhatsThisCursor);
+    BackendProbe::Mouse(board, WM_MOUSEMOVE, 0, TPoint(200, 150));
+    EXPECT_FALSE(surface->testAttribute(Qt::WA_SetCursor));
+    // The board's own pointer where no circle is.
+    board->SetCursor(crCross);
+    EXPECT_EQ(surface->cursor().shape(), Qt::CrossCursor);
+    BackendProbe::Mouse(board, WM_MOUSEMOVE, 0, TPoint(60, 50));
+    EXPECT_EQ(surface->cursor().shape(), Qt::WhatsThisCursor);
+    BackendProbe::Mouse(board, WM_MOUSEMOVE, 0, TPoint(200, 150));
+    EXPECT_EQ(surface->cursor().shape(), Qt::CrossCursor);
+}
+
+// ---- Simulated visits and lifetimes ---------------------------------------------------------
+
+// A group whose circles open no popup: the help window's Start (WM_SHOWFIRST) and an accessible
+// press light it and leave it lit; only a real leave of the mouse darkens it.
+TEST_F(BoardHighlightTest, AGroupWithoutPopupsStaysLitAfterASimulatedVisit) {
+    for (TBoardHighlight* h : {A1, A2, A3}) {
+        h->SetCreatePopup(false);
+    }
+    Board->SetFirst(A2);
+    Board->Perform(WM_SHOWFIRST, 0, 0);
+    EXPECT_EQ(LitOnes(), QStringList({"A1", "A2", "A3"}));
+    A1->Perform(CM_MOUSEENTER, 0, 0);
+    A1->Perform(CM_MOUSELEAVE, 0, 0);
+    EXPECT_TRUE(LitOnes().isEmpty());
+
+    A3->AccessibleDefaultAction();
+    EXPECT_EQ(LitOnes(), QStringList({"A1", "A2", "A3"}));
+    EXPECT_EQ(A3->Popup(), nullptr);
+}
 
 TEST_F(BoardHighlightTest, ACircleOfAnotherClassDoesNotHoldItsPanel) {
     TRadioPanel* panel = new TRadioPanel(Form.get());

@@ -106,13 +106,47 @@ TEST_F(PCIFormTest, ListsTheCardsThatThePageWordsAndTheHeaderFollows) {
     }
 }
 
-TEST_F(PCIFormTest, AnAbsurdCardCountIsAskedForAtMostTwoHundredFiftySixLines) {
-    Build(0x7FFFFFFF, {"A"});
+// The list asks for at most 256 lines and says how many more cards the driver reported.
+struct BoundCase {
+    const char* Name;
+    std::int32_t Count;
+    QStringList Texts;
+    QStringList Listed;
+    const char* Header;
+};
+
+class PCIFormBound : public PCIFormTest, public ::testing::WithParamInterface<BoundCase> {};
+
+TEST_P(PCIFormBound, AsksForAtMostTwoHundredFiftySixLinesAndCountsTheRest) {
+    const BoundCase& c = GetParam();
+    Build(c.Count, c.Texts);
     EXPECT_EQ(Page->Asked.size(), 256u);
     EXPECT_EQ(Page->Asked.back(), 255);
-    EXPECT_EQ(Listed(), QStringList({"A"}));
-    EXPECT_EQ(Header(), "KP4-SS-30 Settings Program");
+    EXPECT_EQ(Listed(), c.Listed);
+    EXPECT_EQ(Header(), c.Header);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PCIFormBound,
+    ::testing::Values(
+        BoundCase{"Exactly256", 256, {"A"}, {"A"}, "KP4-SS-30 Settings Program"},
+        BoundCase{"OneMore",
+                  257,
+                  {"A"},
+                  {"A", "The driver reports 1 more card, which is not listed."},
+                  "KP4-SS-30 Settings Program"},
+        // 2^31 - 1 - 256 = 2147483391.
+        BoundCase{"Absurd",
+                  0x7FFFFFFF,
+                  {"A"},
+                  {"A", "The driver reports 2147483391 more cards, which are not listed."},
+                  "KP4-SS-30 Settings Program"},
+        BoundCase{"NoTextAmongTheListed",
+                  300,
+                  {},
+                  {"No Card Found", "The driver reports 44 more cards, which are not listed."},
+                  "No KP4-SS-30 Found"}),
+    [](const ::testing::TestParamInfo<BoundCase>& info) { return info.param.Name; });
 
 TEST_F(PCIFormTest, AnIncompleteDriverLibraryIsNotAskedAndTheListSaysWhy) {
     Driver.reset();

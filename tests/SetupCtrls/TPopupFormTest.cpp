@@ -306,6 +306,30 @@ TEST_F(PopupFormTest, ActivationHandlersAreThePanelsAsTheyWereAtBuilding) {
     EXPECT_FALSE(calls.contains("later"));
 }
 
+// WM_ACTIVATE is the popup's alone: its low word decides, the group's circles follow, the
+// result is 0 whatever the message held, and nothing of the form's own runs for it (the
+// activation handlers come from the change of activation, not from this message).
+TEST_F(PopupFormTest, ActivateMessageReturnsZeroAndOnlyTheCirclesFollow) {
+    QStringList calls;
+    Panel->OnActivate = [&](TObject*) { calls.append("activate"); };
+    Panel->OnDeactivate = [&](TObject*) { calls.append("deactivate"); };
+    Circle->SetRadioPanel(Panel);
+    TPopupForm* popup = Enter(Circle);
+    ASSERT_NE(popup, nullptr);
+    calls.clear();
+    const struct {
+        std::intptr_t WParam;
+        bool Active;
+    } cases[] = {{WA_INACTIVE, false}, {1, true}, {0x10000, false}, {2, true}, {0, false}};
+    for (const auto& c : cases) {
+        TMessage message{WM_ACTIVATE, c.WParam, 0, 0x5A5A};
+        popup->WndProc(message);
+        EXPECT_EQ(message.Result, 0) << "wParam " << c.WParam;
+        EXPECT_EQ(Circle->PopupActive(), c.Active) << "wParam " << c.WParam;
+    }
+    EXPECT_TRUE(calls.isEmpty()) << calls.join(", ").toStdString();
+}
+
 TEST_F(PopupFormTest, DoneAndTheCloseBoxHideThePopupAndDarkenTheCircle) {
     for (const bool closeBox : {false, true}) {
         SCOPED_TRACE(closeBox ? "close box" : "Done");

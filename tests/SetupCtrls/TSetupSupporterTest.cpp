@@ -15,6 +15,7 @@
 #include "TTechForm.h"
 #include "TestSupport.h"
 
+#include <QElapsedTimer>
 #include <QMetaProperty>
 #include <QScopeGuard>
 #include <gmock/gmock.h>
@@ -442,6 +443,38 @@ TEST_F(SupporterTest, TheHelpWindowOpensByItselfOnceAfterTheBuild) {
     EXPECT_FALSE(Sup().HelpForm->Visible());
 }
 
+// About 100 ms: from the build to the help window shown, well above nothing and well below
+// the seconds that a wrong delay would take.
+TEST_F(SupporterTest, TheHelpWindowOpensAboutATenthOfASecondAfterTheBuild) {
+    Sup().OnGetCardString = nullptr;
+    QElapsedTimer clock;
+    clock.start();
+    Build();
+    ASSERT_TRUE(WaitUntil([&] { return Sup().HelpForm->Visible(); }, 3000));
+    const qint64 elapsed = clock.elapsed();
+    EXPECT_GE(elapsed, 80);
+    EXPECT_LE(elapsed, 500);
+}
+
+// Showing the help window fails: the error is reported once, and the timer does not go on
+// reporting it every 100 ms.
+TEST_F(SupporterTest, AHelpWindowThatCannotBeShownIsReportedOnce) {
+    Sup().OnGetCardString = nullptr;
+    std::vector<std::string> reported;
+    const TExceptionEvent testsOwn = Application->OnException;
+    Application->OnException = [&](TObject*, const std::exception& E) {
+        reported.emplace_back(E.what());
+    };
+    const auto restore = qScopeGuard([&] { Application->OnException = testsOwn; });
+    Build();
+    Sup().HelpForm->OnShow = [](TObject*) {
+        throw EInvalidOperation(QStringLiteral("the help window cannot be shown"));
+    };
+    ASSERT_TRUE(WaitUntil([&] { return !reported.empty(); }));
+    RunEventLoopFor(450);
+    EXPECT_THAT(reported, ElementsAre("the help window cannot be shown"));
+}
+
 TEST_F(SupporterTest, TheHelpTimerStopsOnceTheHelpWindowIsShown) {
     Sup().OnGetCardString = nullptr;
     Build();
@@ -515,6 +548,80 @@ TEST_F(SupporterTest, AWindowDestroyedByItsOwnerIsForgotten) {
     // The command then has nothing to show.
     Page->File1->Items(0)->Click();
 }
+
+// The windows and the card-list command outlive a supporter that goes before the main window;
+// their Close buttons and the command then do nothing.
+TEST_F(SupporterTest, ButtonsAndTheCommandDoNothingOnceTheSupporterIsGone) {
+    Driver->SetNumCards(1);
+    Page->CardTexts = QStringList{"Card A"};
+    Build();
+    TPCIForm* list = Sup().PCIForm;
+    TTechForm* tech = Sup().TechForm;
+    list->CloseButton->Click();
+    ASSERT_FALSE(list->Visible());
+    tech->Show();
+    delete &Sup();
+
+    Page->File1->Items(0)->Click();
+    EXPECT_FALSE(list->Visible());
+    tech->CloseButton->Click();
+    EXPECT_TRUE(tech->Visible());
+    tech->Hide();
+}
+
+// The page's card text handler destroys part of what the build made, or the whole main window
+// with the supporter: the list stops asking, and the build goes on with what is left.
+struct DestroyingCase {
+    const char* Name;
+    const char* Destroys; // "list", "header" or "page"
+    std::vector<int> Asked;
+};
+
+class SupporterCardTextDestroys : public SupporterTest,
+                                  public ::testing::WithParamInterface<DestroyingCase> {};
+
+TEST_P(SupporterCardTextDestroys, TheBuildStopsSafely) {
+    const DestroyingCase& c = GetParam();
+    Driver->SetNumCards(3);
+    std::vector<int> asked;
+    const QString what = QString::fromLatin1(c.Destroys);
+    Sup().OnGetCardString = [&](TObject*, std::int32_t CardIndex) -> QString {
+        asked.push_back(CardIndex);
+        if (CardIndex == 1) {
+            if (what == "list") {
+                delete Sup().PCIForm;
+            } else if (what == "header") {
+                delete Sup().HeaderLabel();
+            } else {
+                Page.reset();
+            }
+        }
+        return QStringLiteral("Card %1").arg(CardIndex);
+    };
+    Build();
+    EXPECT_EQ(asked, c.Asked);
+    if (what == "page") {
+        return;
+    }
+    if (what == "list") {
+        EXPECT_EQ(Sup().PCIForm, nullptr);
+        EXPECT_EQ(Header(), "KP4-SS-30 Settings Program");
+    } else {
+        EXPECT_EQ(Sup().HeaderLabel(), nullptr);
+        EXPECT_EQ(Sup().PCIForm->PCIMemo->Lines()->Strings(),
+                  QStringList({"Card 0", "Card 1", "Card 2"}));
+    }
+    // The help window still opens by itself.
+    EXPECT_TRUE(WaitUntil([&] { return Sup().HelpForm->Visible(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SupporterCardTextDestroys,
+                         ::testing::Values(DestroyingCase{"TheCardList", "list", {0, 1}},
+                                           DestroyingCase{"TheHeaderLine", "header", {0, 1, 2}},
+                                           DestroyingCase{"TheMainWindow", "page", {0, 1}}),
+                         [](const ::testing::TestParamInfo<DestroyingCase>& info) {
+                             return info.param.Name;
+                         });
 
 TEST(TSetupSupporter, WithoutAMainWindowThereIsNothingToBuildOn) {
     auto owner = std::make_unique<TForm>(nullptr);

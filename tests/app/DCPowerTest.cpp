@@ -357,6 +357,30 @@ TEST(DCPowerStart, SelectingTheFirstItemRunsNoChangeHandler) {
     EXPECT_TRUE(form->JackImage->Visible());
 }
 
+// The DC power handlers use these components; a layout for the main window without one of
+// them is refused as it is read, naming what it lacks, instead of failing at the first choice.
+class DCPowerLayoutLacks : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(DCPowerLayoutLacks, IsRefusedNamingTheComponent) {
+    const QString name = QString::fromLatin1(GetParam());
+    QString layout = QString::fromUtf8(kTemplateLayout);
+    const QString object = QStringLiteral("object %1:").arg(name);
+    ASSERT_EQ(layout.count(object), 1);
+    layout.replace(object, QStringLiteral("object %1Elsewhere:").arg(name));
+    EXPECT_EQ(ErrorOf([&] { TMainForm form(nullptr, layout); }),
+              QStringLiteral("MainForm: the layout has no %1, which the DC power handlers use "
+                             "(line 1)")
+                  .arg(name)
+                  .toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DCPowerLayoutLacks,
+                         ::testing::Values("TerminalImage", "JackImage", "DCInCombo", "DCInJumper0",
+                                           "DCInJumper1", "DCInJumper2"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
+
 // ---- The selection box ----------------------------------------------------------------------
 
 struct ItemCase {

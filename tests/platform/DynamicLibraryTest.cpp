@@ -59,6 +59,16 @@ TEST(DynamicLibrary, MissingSymbolGivesNull) {
     EXPECT_EQ(GetProcAddress(nullptr, "cos"), nullptr);
 }
 
+// As the classic look-up does, only the library's own exports count, not those of the
+// libraries it links: the stand-in lacks WDGStop, which a library it links defines.
+TEST(DynamicLibrary, NameOfALinkedLibraryIsNotTheLibrarysOwn) {
+    const HMODULE module = LoadLibrary(QStringLiteral(BRDLINK_STANDIN_BORROWED_WDGSTOP_PATH));
+    ASSERT_NE(module, nullptr) << dlerror();
+    ASSERT_NE(dlsym(module, "WDGStop"), nullptr) << "the linked library should answer WDGStop";
+    EXPECT_EQ(GetProcAddress(module, "WDGStop"), nullptr);
+    EXPECT_NE(GetProcAddress(module, "WDGStart"), nullptr);
+}
+
 // Every library that cannot be loaded gives 0 without an exception.
 struct UnloadableCase {
     const char* Name;

@@ -60,6 +60,7 @@ public:
     void Repaint() override { Note(QStringLiteral("Repaint")); }
     void SetFocus() override { Note(QStringLiteral("SetFocus")); }
     bool Focused() const override { return false; }
+    void SetCursor(TCursor Cursor) override { Note(QStringLiteral("SetCursor %1").arg(Cursor)); }
     void SetTabStop(bool TabStop) override { Note(QStringLiteral("SetTabStop %1").arg(TabStop)); }
     void SetText(const QString& Text) override { Note(QStringLiteral("SetText ") + Text); }
     void SetParent(WSWinControl* Parent) override {

@@ -48,6 +48,8 @@ const char* BrdlinkStandIn::PathOf(Kind Which) {
         return BRDLINK_STANDIN_COMPLETE_PATH;
     case Kind::WithoutWDGStop:
         return BRDLINK_STANDIN_WITHOUT_WDGSTOP_PATH;
+    case Kind::BorrowsWDGStop:
+        return BRDLINK_STANDIN_BORROWED_WDGSTOP_PATH;
     case Kind::Missing:
         return BRDLINK_STANDIN_MISSING_PATH;
     }

@@ -14,6 +14,7 @@ public:
     enum class Kind {
         Complete,       // exports all 33 entry points
         WithoutWDGStop, // exports all but WDGStop, so the binding stays incomplete
+        BorrowsWDGStop, // as WithoutWDGStop, but links a library that defines WDGStop
         Missing,        // a path where no library is
     };
 

@@ -28,6 +28,50 @@ protected:
     }
 };
 
+Qt::CursorShape ShapeOf(TCursor Cursor) {
+    switch (Cursor) {
+    case crNone:
+        return Qt::BlankCursor;
+    case crCross:
+        return Qt::CrossCursor;
+    case crIBeam:
+        return Qt::IBeamCursor;
+    case crSizeNESW:
+        return Qt::SizeBDiagCursor;
+    case crSizeNS:
+        return Qt::SizeVerCursor;
+    case crSizeNWSE:
+        return Qt::SizeFDiagCursor;
+    case crSizeWE:
+        return Qt::SizeHorCursor;
+    case crUpArrow:
+        return Qt::UpArrowCursor;
+    case crHourGlass:
+    case crSQLWait:
+        return Qt::WaitCursor;
+    case crDrag:
+    case crMultiDrag:
+        return Qt::DragCopyCursor;
+    case crNoDrop:
+    case crNo:
+        return Qt::ForbiddenCursor;
+    case crHSplit:
+        return Qt::SplitHCursor;
+    case crVSplit:
+        return Qt::SplitVCursor;
+    case crAppStart:
+        return Qt::BusyCursor;
+    case crHelp:
+        return Qt::WhatsThisCursor;
+    case crHandPoint:
+        return Qt::PointingHandCursor;
+    case crSizeAll:
+        return Qt::SizeAllCursor;
+    default:
+        return Qt::ArrowCursor;
+    }
+}
+
 } // namespace
 
 QtWinControl::QtWinControl(TWinControl* Control)
@@ -49,6 +93,15 @@ QtWinControl::~QtWinControl() {
 void QtWinControl::SetBounds(const TRect& Bounds) {
     FWidget->setGeometry(ToQRect(Bounds));
     QtEnterLeave::ScheduleResync();
+}
+
+// crDefault takes the parent widget's pointer, as Qt does for a widget without its own.
+void QtWinControl::SetCursor(TCursor Cursor) {
+    if (Cursor == crDefault) {
+        FWidget->unsetCursor();
+    } else {
+        FWidget->setCursor(ShapeOf(Cursor));
+    }
 }
 
 void QtWinControl::ShowHide(bool Visible) {

@@ -33,6 +33,7 @@ public:
     void SetColor(TColor Color, bool Opaque) override;
     void SetFont(const TFont& Font) override;
     void SetEnabled(bool Enabled) override;
+    void SetCursor(TCursor Cursor) override;
     void Invalidate() override;
     void InvalidateRect(const TRect& Rect) override;
     void Repaint() override;

@@ -24,6 +24,8 @@ public:
     virtual void SetColor(TColor Color, bool Opaque) = 0;
     virtual void SetFont(const TFont& Font) = 0;
     virtual void SetEnabled(bool Enabled) = 0;
+    // The pointer's shape while it is over the window.
+    virtual void SetCursor(TCursor Cursor) = 0;
     virtual void Invalidate() = 0;
     virtual void InvalidateRect(const TRect& Rect) = 0;
     virtual void Repaint() = 0;
