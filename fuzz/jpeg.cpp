@@ -45,7 +45,8 @@ std::optional<FrameSize> FrameHeaderSize(const std::uint8_t* Data, std::size_t S
         const bool frame =
             marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (frame && pos + 9 <= Size) {
-            return FrameSize{Data[pos + 7] << 8 | Data[pos + 8], Data[pos + 5] << 8 | Data[pos + 6]};
+            return FrameSize{Data[pos + 7] << 8 | Data[pos + 8],
+                             Data[pos + 5] << 8 | Data[pos + 6]};
         }
         pos += 2 + length;
     }
@@ -80,7 +81,8 @@ void CheckDecoded(const TJPEGImage& Picture, const std::uint8_t* Data, std::size
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
-    static const QRegularExpression named(QStringLiteral(R"(^JPEG image is (empty|not valid: \S.*)$)"));
+    static const QRegularExpression named(
+        QStringLiteral(R"(^JPEG image is (empty|not valid: \S.*)$)"));
     const QByteArray jpeg(reinterpret_cast<const char*>(Data), static_cast<qsizetype>(Size));
     TJPEGImage picture;
     try {

@@ -62,8 +62,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
-    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(Data),
-                                           static_cast<qsizetype>(Size));
+    const QString text =
+        QString::fromUtf8(reinterpret_cast<const char*>(Data), static_cast<qsizetype>(Size));
     try {
         TMainForm form(nullptr, text);
         CheckReferences(form);

@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
     const QByteArray rtf(reinterpret_cast<const char*>(Data), static_cast<qsizetype>(Size));
-    QTextDocument document;
+    // One document for every input, as a rich edit keeps its own: reading replaces the content.
+    static QTextDocument document;
     try {
         RtfReader::Read(rtf, document);
         // One character per byte at most, plus the document's closing paragraph separator.
@@ -26,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
                         .arg(document.characterCount()));
         }
     } catch (const EParserError& e) {
-        const long long at = NumberIn(e.Message(), QStringLiteral(R"(^RTF error at byte (\d+): \S)"));
+        const long long at =
+            NumberIn(e.Message(), QStringLiteral(R"(^RTF error at byte (\d+): \S)"));
         if (at < 0 || at > rtf.size()) {
             Finding(QStringLiteral("refused without a byte of the text: ") + e.Message());
         }
