@@ -8,6 +8,7 @@
 #include "TJPEGImage.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <exception>
 #include <optional>
 
@@ -41,7 +42,9 @@ std::optional<FrameSize> FrameHeaderSize(const std::uint8_t* Data, std::size_t S
         if (pos + 4 > Size) {
             break;
         }
-        const std::size_t length = std::size_t(Data[pos + 2]) << 8 | Data[pos + 3];
+        // A length below 2 is damaged; libjpeg-turbo reads it as an empty segment.
+        const std::size_t length =
+            std::max<std::size_t>(std::size_t(Data[pos + 2]) << 8 | Data[pos + 3], 2);
         const bool frame =
             marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (frame && pos + 9 <= Size) {
