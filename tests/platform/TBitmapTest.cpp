@@ -387,6 +387,13 @@ QRgb EightColourFixtureAt(int x, int y) {
     return qRgb(colour & 1 ? 255 : 0, colour & 2 ? 255 : 0, colour & 4 ? 255 : 0);
 }
 
+// The same colours in 5-6-5 bit fields: Qt's reader widens a field by shifting it left, so a
+// full 5-bit field becomes 248 and a full 6-bit one 252, not 255.
+QRgb EightColour565FixtureAt(int x, int y) {
+    const int colour = (x + 2 * y) % 8;
+    return qRgb(colour & 1 ? 248 : 0, colour & 2 ? 252 : 0, colour & 4 ? 248 : 0);
+}
+
 struct BmpFixtureCase {
     const char* Name;
     const char* File;
@@ -426,7 +433,8 @@ INSTANTIATE_TEST_SUITE_P(
         BmpFixtureCase{"TopDown24", "topdown24.bmp", pf24bit, TrueColourFixtureAt, nullptr},
         BmpFixtureCase{"Os2Header24", "os2-24.bmp", pf24bit, TrueColourFixtureAt, nullptr},
         BmpFixtureCase{"Os2Header8", "os2-8.bmp", pf8bit, EightColourFixtureAt, nullptr},
-        BmpFixtureCase{"BitFields565", "bitfields565.bmp", pf32bit, EightColourFixtureAt, nullptr},
+        BmpFixtureCase{"BitFields565", "bitfields565.bmp", pf32bit, EightColour565FixtureAt,
+                       nullptr},
         BmpFixtureCase{"BitFields32", "bitfields32.bmp", pf32bit, TrueColourFixtureAt, nullptr},
         BmpFixtureCase{"Rle8", "rle8.bmp", pf8bit, nullptr,
                        "RLE-compressed bitmaps are not supported"},

@@ -9,8 +9,8 @@ formulas below without a second decoder:
 
   true colour  pixel (x, y) = red 40x + 10, green 60y + 20, blue 200 - 30x - 10y
   eight colour pixel (x, y) = colour (x + 2y) mod 8 of black, red, green, yellow, blue,
-               magenta, cyan, white: each channel 0 or full, so every way of widening
-               5- or 6-bit fields to 8 bits gives the same bytes
+               magenta, cyan, white: each channel 0 or full (in 5- or 6-bit fields the
+               largest value of the field)
 
   topdown24.bmp     40-byte header, negative height: rows stored top row first, 24 bits
   os2-24.bmp        12-byte OS/2 header, 24 bits, rows bottom first
