@@ -97,8 +97,8 @@ void CheckCompression(quint32 Compression, int BitCount) {
 // A colour channel's mask is empty (the channel is absent) or one run of at most 8 bits: Qt's
 // reader widens a channel by a whole factor of its run, which gives 0 for longer runs and a
 // wrong colour for broken ones.
-void CheckBitFieldMasks(const QByteArray& Bmp, qsizetype MasksAt) {
-    for (int channel = 0; channel < 3; ++channel) {
+void CheckBitFieldMasks(const QByteArray& Bmp, qsizetype MasksAt, int Channels) {
+    for (int channel = 0; channel < Channels; ++channel) {
         const quint32 mask = ReadLE<quint32>(Bmp, MasksAt + 4 * channel);
         const quint32 run = mask == 0 ? 0 : mask >> std::countr_zero(mask);
         if ((run & (run + 1)) != 0 || run > 0xFF) {
@@ -154,9 +154,11 @@ TBmpHeader ReadBmpHeader(const QByteArray& Bmp) {
     if (Bmp.size() < headersEnd) {
         Refuse(QStringLiteral("BMP colour table is truncated"));
     }
-    if (compression == kBitFields) {
-        // After a 40-byte header, inside the larger ones.
-        CheckBitFieldMasks(Bmp, info + (masks != 0 ? qint64(infoSize) : 40));
+    if (infoSize >= kV4HeaderSize) {
+        // Red, green, blue and alpha, inside the header whatever the compression.
+        CheckBitFieldMasks(Bmp, info + 40, 4);
+    } else if (compression == kBitFields) {
+        CheckBitFieldMasks(Bmp, info + qint64(infoSize), 3); // after a 40-byte header
     }
     // Qt's reader would leave the missing rows undefined instead of failing.
     const qint64 rowBytes = (header.Width * header.BitCount + 31) / 32 * 4;

@@ -472,5 +472,19 @@ INSTANTIATE_TEST_SUITE_P(
             "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff"
             "ffffffffffffffffffffffffffffffffffffffffffffffffffffffff001f001ff8ff07ffff000000"
             "00e007e0ff1f001ff8ff070000000000f8e007e0ff1f000000",
-            "BMP bit field mask ff00001f is not supported"}),
+            "BMP bit field mask ff00001f is not supported"},
+        // A 124-byte header with 16-bit bit fields whose alpha mask covers all 32 bits.
+        FoundBitmapCase{
+            "AlphaMaskOfAllBits",
+            "424d02010000000000008a0000007c0000000c000000050000000100100003000000780000000000"
+            "0000000000000000004247527300000000000000000000000000ffffffffffffffffffffffffffff"
+            "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff"
+            "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff0000000000"
+            "00000000000000000000000000000000000000000000000000000000000004000000000000000000"
+            "000000000000ffffffffffffffffbef7fbde3ce7def7ffffffffffffffff9def7def7defbef779ce"
+            "38c658c67defbef79def7defffffb6b5139d139d17bed6b534a555ad58c69ad658c659ceffff9def"
+            "9def7defbef799cead58c69affffffffffffffffffffffffffffffffffffffffffffffffffffffff"
+            "ffffffffffffffffffffd658c659ceffff9def9def7defbef799cec138c658c67defdef7def7def7"
+            "ffffffffffffffffffffdef73ce75ce7def7ffffffffffffffff",
+            "BMP bit field mask ffffffff is not supported"}),
     [](const ::testing::TestParamInfo<FoundBitmapCase>& info) { return info.param.Name; });
