@@ -18,6 +18,7 @@ options=(-artifact_prefix="$work/" -print_final_stats=1 -timeout=10 -rss_limit_m
 [ -f "$HERE/$name.dict" ] && options+=(-dict="$HERE/$name.dict")
 export QT_QPA_PLATFORM=offscreen
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$HERE/lsan.supp
 if "$exe" "${options[@]}" "$@" "$work/corpus" "$HERE/corpus/$name"; then
   rm -rf "$work"
 else
