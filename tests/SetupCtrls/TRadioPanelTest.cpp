@@ -2,11 +2,16 @@
 #include "BackendProbe.h"
 #include "Colors.h"
 #include "JumperTestForm.h"
+#include "TBoardHighlight.h"
+#include "TBoardImage.h"
 #include "TForm.h"
+#include "TMemo.h"
+#include "TPopupForm.h"
 #include "TStrings.h"
 #include "TThreeJumper.h"
 #include "TestSupport.h"
 
+#include <QCursor>
 #include <QTest>
 #include <QWidget>
 #include <gmock/gmock.h>
@@ -34,27 +39,35 @@ bool IsPlain(const QImage& Image, TColor Expected) {
     return true;
 }
 
-// A panel on a main window, and a second form to adopt it as a highlight's popup does.
+// A panel that the layout put at (30, 40) of a main window, beside a board image with one
+// circle: the circle's first mouse entry builds its popup, which adopts the panel.
 class RadioPanelTest : public ::testing::Test {
 protected:
     RadioPanelTest() {
+        QCursor::setPos(kAway);
         MainForm->SetBounds(0, 0, 800, 600);
+        Board = new TBoardImage(MainForm.get());
+        Board->SetCenterOnForm(false);
+        Board->SetAutoSize(false);
+        Board->SetParent(MainForm.get());
+        Board->SetBounds(300, 200, 400, 300);
+        Circle = new TBoardHighlight(MainForm.get());
+        Circle->SetParent(Board);
+        Circle->SetBounds(10, 10, 50, 50);
+        Circle->SetTitle(QStringLiteral("&Spot"));
         Panel = new TRadioPanel(MainForm.get());
         Panel->SetParent(MainForm.get());
         Panel->SetBounds(30, 40, 194, 100);
     }
 
-    // The popup's side of the adoption, in its order; returns where the panel stood.
-    TPoint Adopt() {
-        const TPoint layoutPlace(Panel->Left(), Panel->Top());
-        Panel->SetBounds(0, 0, Panel->Width(), Panel->Height());
-        Panel->Show();
-        Popup->SetClientWidth(Panel->Width());
-        Popup->SetClientHeight(Panel->Height() + Panel->MemoHeight() + 51);
-        Panel->SetParent(Popup.get());
-        Panel->SetAnchors(Panel->FinalAnchors());
-        Panel->SetInPopup(true);
-        return layoutPlace;
+    // The board's first paint notes its place; then the mouse enters the circle, whose new
+    // popup takes the panel in.
+    TPopupForm* Adopt() {
+        BackendProbe::Grab(Board);
+        Circle->SetRadioPanel(Panel);
+        Circle->Perform(CM_MOUSEENTER, 0, 0);
+        Popup = Circle->Popup();
+        return Popup;
     }
 
     void GrowPopup(int DeltaWidth, int DeltaHeight) {
@@ -64,9 +77,13 @@ protected:
 
     QImage PaintPanel() { return BackendProbe::Grab(Panel); }
 
+    static constexpr QPoint kAway{1270, 1010};
     std::unique_ptr<TForm> MainForm = std::make_unique<TForm>(nullptr);
-    std::unique_ptr<TForm> Popup = std::make_unique<TForm>(nullptr);
-    TRadioPanel* Panel; // owned by MainForm
+    // Owned by MainForm.
+    TBoardImage* Board;
+    TBoardHighlight* Circle;
+    TRadioPanel* Panel;
+    TPopupForm* Popup = nullptr; // owned by Circle
 };
 
 } // namespace
@@ -134,36 +151,44 @@ TEST_F(RadioPanelTest, FinalAnchorsWaitForAdoption) {
     MainForm->SetBounds(0, 0, 900, 700);
     EXPECT_EQ(Panel->BoundsRect(), Bounds(30, 40, 194, 100));
 
-    EXPECT_EQ(Adopt(), TPoint(30, 40));
+    ASSERT_NE(Adopt(), nullptr);
+    // The popup stands where the layout had the panel: the board has not moved.
+    EXPECT_EQ(Popup->BoundsRect().TopLeft(), TPoint(30, 40));
     EXPECT_EQ(Panel->Anchors(), kAllSides);
     GrowPopup(50, 30);
     EXPECT_EQ(Panel->BoundsRect(), Bounds(0, 0, 244, 130));
-    GrowPopup(-80, -60);
-    EXPECT_EQ(Panel->BoundsRect(), Bounds(0, 0, 164, 70));
+    GrowPopup(-30, -20);
+    EXPECT_EQ(Panel->BoundsRect(), Bounds(0, 0, 214, 110));
 }
 
 TEST_F(RadioPanelTest, AdoptedPanelIsShownInThePopupAndStaysOwnedByTheMainWindow) {
     auto* jumper = new TThreeJumper(MainForm.get());
     jumper->SetParent(Panel);
-    Adopt();
-    Popup->Show();
-    EXPECT_EQ(Panel->Parent(), Popup.get());
+    ASSERT_NE(Adopt(), nullptr);
+    EXPECT_TRUE(Popup->Visible());
+    EXPECT_EQ(Panel->Parent(), Popup);
     EXPECT_EQ(Panel->Owner(), MainForm.get());
     EXPECT_EQ(Panel->BoundsRect().TopLeft(), TPoint(0, 0));
     EXPECT_TRUE(Panel->Showing());
+    EXPECT_TRUE(Panel->InPopup());
     EXPECT_EQ(jumper->Parent(), Panel);
-    EXPECT_EQ(GetParentForm(jumper), Popup.get());
-    EXPECT_EQ(MainForm->ControlCount(), 0);
-
-    Panel->SetFocus();
+    EXPECT_EQ(GetParentForm(jumper), Popup);
+    for (int i = 0; i < MainForm->ControlCount(); ++i) {
+        EXPECT_NE(MainForm->Controls(i), Panel);
+    }
+    // The new popup hands the panel the focus.
     EXPECT_TRUE(QTest::qWaitFor([&] { return Panel->Focused(); }));
 }
 
+// 250 wide, 9 high, a text box of 40: the client area is 250 by 9 + 40 + 51, above the least
+// size of the popup, and the text box is 40 high.
 TEST_F(RadioPanelTest, AdoptionSizesThePopupForPanelAndTextBox) {
-    Panel->SetBounds(30, 40, 176, 9);
-    Adopt();
-    EXPECT_EQ(Popup->ClientWidth(), 176);
-    EXPECT_EQ(Popup->ClientHeight(), 9 + 58 + 51);
+    Panel->SetBounds(30, 40, 250, 9);
+    Panel->SetMemoHeight(40);
+    ASSERT_NE(Adopt(), nullptr);
+    EXPECT_EQ(Popup->ClientWidth(), 250);
+    EXPECT_EQ(Popup->ClientHeight(), 100);
+    EXPECT_EQ(Popup->StatusMemo()->Height(), 40);
 }
 
 TEST_F(RadioPanelTest, FinalAnchorsAfterAdoptionApplyAtOnce) {

@@ -1,7 +1,8 @@
 // A storm on the real hub board page: a long, seeded pseudo-random sequence of what a user
 // does (moves over circles and popups, clicks, buttons, menu commands, close boxes, window
-// activation, DC power choices), checked after every single event against a model of the
-// group states and the DC power mapping worked out from the page's rules, not from the code.
+// activation, DC power choices), checked after every single event against a model worked out
+// from the page's rules, not from the code: the group states with their check marks, which
+// window is active, whether the help and support windows show, and the DC power mapping.
 //
 // A failure names the seed, the event's number and the events before it; the same seed
 // replays the same sequence. HUB_STORM_SEED picks another seed to explore with.
@@ -93,11 +94,106 @@ bool Inside(const TRect& R, const QPoint& P) {
     return P.x() >= R.Left && P.x() < R.Right && P.y() >= R.Top && P.y() < R.Bottom;
 }
 
-// The group states and the DC power box as the table says they follow from each
-// notification. Every change is tallied by the row of the table it takes.
+// A window whose activation the storm follows: the main window, the help and support
+// windows, the DC power box's drop-down list, or a group's popup.
+struct Window {
+    enum class Kind { None, Main, Help, Support, BoxList, Popup };
+    Kind Is = Kind::None;
+    Spot Group = Spot::Upstream; // Kind::Popup
+
+    static Window PopupOf(Spot S) { return {Kind::Popup, S}; }
+    bool operator==(const Window& Other) const {
+        return Is == Other.Is && (Is != Kind::Popup || Group == Other.Group);
+    }
+};
+
+std::string NameOf(const Window& W) {
+    switch (W.Is) {
+    case Window::Kind::None:
+        return "none";
+    case Window::Kind::Main:
+        return "the main window";
+    case Window::Kind::Help:
+        return "the help window";
+    case Window::Kind::Support:
+        return "the support window";
+    case Window::Kind::BoxList:
+        return "the DC power box's list";
+    case Window::Kind::Popup:
+        return "popup " + Text(EntryOf(W.Group));
+    }
+    return "?";
+}
+
+// Which window is active, as the offscreen window system and the program see it. The window
+// system's rules, found by trying them on plain Qt windows:
+// - Showing a window and bringing it to the front ask for its activation; giving a control in
+//   it the focus asks only when the window is not the application's active window. The request
+//   is taken only when it names another window than the one the window system focused last: a
+//   window that was hidden while active and is shown again stays inactive until another window
+//   had the focus in between.
+// - A drop-down list asks for its activation as it opens; the storm's list closes at once, and
+//   the window system handles the request only after that. The closed list then is the
+//   application's active window, and the form that was active hears that it no longer is.
+// - Hiding the active window leaves no window active.
+// The program hears each change of the application's active window: the window that gains it
+// becomes the active form, and the one that loses it stops being active. A report that the
+// storm hands to one form straight sets or clears that form's state alone.
+class Activation {
+public:
+    void Requested(const Window& W) {
+        if (FFocus == W || FApplication == W) {
+            FFocus = W;
+            return;
+        }
+        FFocus = W;
+        const Window previous = FApplication;
+        FApplication = W;
+        if (W.Is != Window::Kind::BoxList) {
+            FProgram = W;
+        } else if (FProgram == previous) {
+            FProgram = {};
+        }
+    }
+    void Focused(const Window& W) {
+        if (!(FApplication == W)) {
+            Requested(W);
+        }
+    }
+    void Hidden(const Window& W) {
+        if (FApplication == W) {
+            FApplication = {};
+            if (FProgram == W) {
+                FProgram = {};
+            }
+        }
+    }
+    void Reported(const Window& W, bool Active) {
+        if (Active) {
+            FProgram = W;
+        } else if (FProgram == W) {
+            FProgram = {};
+        }
+    }
+    const Window& Application() const { return FApplication; }
+    const Window& Program() const { return FProgram; }
+
+private:
+    Window FFocus;
+    Window FApplication;
+    Window FProgram;
+};
+
+// The group states, the windows and the DC power box as the page's rules say they follow from
+// each notification. Every change of a group is tallied by the row of the table it takes.
 class Expected {
 public:
-    explicit Expected(const HubPage& Page) : FPage(Page) {}
+    // The page as it starts: the main window shown, then the help window that the supporter's
+    // timer opens.
+    explicit Expected(const HubPage& Page) : FPage(Page) {
+        FWindows.Requested({Window::Kind::Main});
+        Show(Window::Kind::Help);
+    }
 
     State Of(Spot S) const { return FStates.at(Index(S)); }
     int Item() const { return FItem; }
@@ -107,6 +203,7 @@ public:
         if (s == State::Idle) {
             s = State::Hovering;
             Tally(Row::EnterIdle);
+            FWindows.Requested(Window::PopupOf(S));
         } else if (s == State::Pinned || s == State::Held) {
             Tally(Row::PinnedIgnoresMouse);
         }
@@ -118,9 +215,11 @@ public:
             if (CursorInPopup(S, Cursor)) {
                 s = State::Held;
                 Tally(Row::LeaveHoveringIn);
+                FWindows.Focused(Window::PopupOf(S));
             } else {
                 s = State::Idle;
                 Tally(Row::LeaveHoveringOut);
+                FWindows.Hidden(Window::PopupOf(S));
             }
         } else if (s == State::Pinned || s == State::Held) {
             Tally(Row::PinnedIgnoresMouse);
@@ -132,6 +231,7 @@ public:
         if (s == State::Held && !CursorInPopup(S, Cursor)) {
             s = State::Idle;
             Tally(Row::LeaveHeldPopup);
+            FWindows.Hidden(Window::PopupOf(S));
         }
     }
     void Click(Spot S) {
@@ -144,7 +244,10 @@ public:
             // brings the popup back, pinned.
             s = State::Pinned;
             ++FDetails["click on a circle of an Idle group -> Pinned"];
+            FWindows.Requested(Window::PopupOf(S));
         }
+        // Pinning gives the popup the focus, in every state.
+        FWindows.Focused(Window::PopupOf(S));
     }
     void Close(Spot S, const std::string& How) {
         State& s = At(S);
@@ -152,6 +255,7 @@ public:
             ++FDetails["closed by " + How + " from " + NameOf(s)];
             s = State::Idle;
             Tally(Row::PopupCloses);
+            FWindows.Hidden(Window::PopupOf(S));
         }
     }
     void ChooseEntry(Spot S) {
@@ -174,14 +278,45 @@ public:
             OpenPinned(target, Direction < 0 ? "Previous" : "Next");
         } else {
             ++FDetails[std::string("walked onto a popup already ") + NameOf(At(target))];
+            FWindows.Focused(Window::PopupOf(target));
         }
     }
+    // Start in the help window: the window hides, then the first circle's popup opens pinned
+    // and focused, or, already pinned, takes the focus.
     void ShowFirst() {
+        Hide(Window::Kind::Help);
         if (At(Spot::DCPower) == State::Idle || At(Spot::DCPower) == State::Hovering) {
             OpenPinned(Spot::DCPower, "WM_SHOWFIRST");
+        } else {
+            FWindows.Focused(Window::PopupOf(Spot::DCPower));
         }
     }
     void ActivationFollowed() { Tally(Row::ActivationFollows); }
+
+    // The help or the support window: a Help menu command shows it unless it shows already;
+    // its close box hides it.
+    void Show(Window::Kind W) {
+        bool& shown = Shown(W);
+        if (!shown) {
+            shown = true;
+            FWindows.Requested({W});
+        }
+    }
+    void Hide(Window::Kind W) {
+        Shown(W) = false;
+        FWindows.Hidden({W});
+    }
+    bool Showing(Window::Kind W) const {
+        return W == Window::Kind::Help ? FHelpShown : FSupportShown;
+    }
+    // A window activated by the window system, or a report of activation handed to a form.
+    void ActivationRequested(const Window& W) { FWindows.Requested(W); }
+    void BoxListOpenedAndClosed() {
+        FWindows.Hidden({Window::Kind::BoxList});
+        FWindows.Requested({Window::Kind::BoxList});
+    }
+    void ActivationReported(const Window& W, bool Active) { FWindows.Reported(W, Active); }
+    const Activation& Windows() const { return FWindows; }
 
     // The DC power box: a choice in the box, or a click on a jumper, which has moved on
     // before the handler looks at it.
@@ -195,11 +330,17 @@ private:
     static std::size_t Index(Spot S) { return static_cast<std::size_t>(S); }
     State& At(Spot S) { return FStates.at(Index(S)); }
     void Tally(Row R) { ++FRows.at(static_cast<std::size_t>(R)); }
+    // A simulated entry shows the popup of an Idle group; pinning then gives it the focus.
     void OpenPinned(Spot S, const std::string& How) {
         ++FDetails["pinned by " + How + " from " + NameOf(At(S))];
+        if (At(S) == State::Idle) {
+            FWindows.Requested(Window::PopupOf(S));
+        }
         At(S) = State::Pinned;
         Tally(Row::EntryOrShowFirst);
+        FWindows.Focused(Window::PopupOf(S));
     }
+    bool& Shown(Window::Kind W) { return W == Window::Kind::Help ? FHelpShown : FSupportShown; }
     // Only the popup's place is read from the page; whether it shows is the model's own.
     bool CursorInPopup(Spot S, const QPoint& Cursor) const {
         const TPopupForm* popup = FPage.Popup(S);
@@ -211,6 +352,9 @@ private:
     int FItem = 0;
     std::array<int, static_cast<std::size_t>(Row::Count)> FRows{};
     std::map<std::string, int> FDetails;
+    Activation FWindows;
+    bool FHelpShown = false;
+    bool FSupportShown = false;
 };
 
 // ---- What the page shows --------------------------------------------------------------------
@@ -335,6 +479,16 @@ public:
 
     const Expected& Model() const { return FModel; }
     const std::map<std::string, int>& EventCounts() const { return FEventCounts; }
+
+    // Compares the page with the model; false after reporting the first difference.
+    bool Check() {
+        for (Spot s : kAllSpots) {
+            if (!CheckGroup(s)) {
+                return false;
+            }
+        }
+        return CheckMenuMarks() && CheckWindows() && CheckPopupWindows() && CheckPower();
+    }
 
 private:
     // A pick in [0, N) by plain remainder: unlike the standard distributions, the same
@@ -736,30 +890,33 @@ private:
         return true;
     }
     bool ChooseHelpCommand(std::string& D) {
+        const bool help = Chance(50);
         TMenuItem* command =
-            Chance(50) ? FPage.Form->Howtousethisprogram1 : FPage.Form->TechnicalSupport1;
+            help ? FPage.Form->Howtousethisprogram1 : FPage.Form->TechnicalSupport1;
         D = "Help menu: " + Text(command->Caption());
         BackendProbe::Action(command)->trigger();
+        FModel.Show(help ? Window::Kind::Help : Window::Kind::Support);
         return true;
     }
     bool ClickStart(std::string& D) {
-        THelpForm* help = FPage.Form->SetSup->HelpForm;
-        if (!help->Visible()) {
+        if (!FModel.Showing(Window::Kind::Help)) {
             return false;
         }
         D = "Start in the help window";
-        QTest::mouseClick(BackendProbe::Widget(help->StartButton), Qt::LeftButton);
+        QTest::mouseClick(BackendProbe::Widget(FPage.Form->SetSup->HelpForm->StartButton),
+                          Qt::LeftButton);
         FModel.ShowFirst();
         return true;
     }
     bool CloseHelpWindow(std::string& D) {
-        TForm* window = Chance(50) ? static_cast<TForm*>(FPage.Form->SetSup->HelpForm)
-                                   : static_cast<TForm*>(FPage.Form->SetSup->TechForm);
-        if (!window->Visible()) {
+        const Window::Kind which = Chance(50) ? Window::Kind::Help : Window::Kind::Support;
+        if (!FModel.Showing(which)) {
             return false;
         }
+        TForm* window = FormOf({which});
         D = "close box of " + Text(window->Caption());
         BackendProbe::Window(window)->close();
+        FModel.Hide(which);
         return true;
     }
     bool CloseBox(std::string& D) {
@@ -773,38 +930,59 @@ private:
         FModel.Close(s, "the close box");
         return true;
     }
-    // The windows that can be activated: the main window and whatever else is shown.
-    std::vector<TForm*> ShownWindows() const {
-        std::vector<TForm*> windows = {FPage.Form.get()};
-        for (Spot s : VisiblePopupSpots()) {
-            windows.push_back(FPage.Popup(s));
+    // The form behind a window of the model; nullptr for the box's list and for a popup not
+    // made yet.
+    TForm* FormOf(const Window& W) const {
+        switch (W.Is) {
+        case Window::Kind::Main:
+            return FPage.Form.get();
+        case Window::Kind::Help:
+            return FPage.Form->SetSup->HelpForm;
+        case Window::Kind::Support:
+            return FPage.Form->SetSup->TechForm;
+        case Window::Kind::Popup:
+            return FPage.Popup(W.Group);
+        case Window::Kind::None:
+        case Window::Kind::BoxList:
+            break;
         }
-        for (TForm* w : {static_cast<TForm*>(FPage.Form->SetSup->HelpForm),
-                         static_cast<TForm*>(FPage.Form->SetSup->TechForm)}) {
-            if (w->Visible()) {
-                windows.push_back(w);
+        return nullptr;
+    }
+    // The windows that can be activated: the main window and whatever else the model shows.
+    std::vector<Window> ShownWindows() const {
+        std::vector<Window> windows = {{Window::Kind::Main}};
+        for (Spot s : kAllSpots) {
+            if (FModel.Of(s) != State::Idle) {
+                windows.push_back(Window::PopupOf(s));
+            }
+        }
+        for (Window::Kind w : {Window::Kind::Help, Window::Kind::Support}) {
+            if (FModel.Showing(w)) {
+                windows.push_back({w});
             }
         }
         return windows;
     }
     bool ReportActivation(std::string& D) {
-        TForm* window = PickOf(ShownWindows());
+        const Window window = PickOf(ShownWindows());
         const bool active = Chance(60);
         // A window system reports activation only of a window it made active: a report for
         // any other window but the main one, which never hides, would leave that window
         // active after it hid, which no window system does.
-        if (active && window != FPage.Form.get() &&
-            QApplication::activeWindow() != BackendProbe::Window(window)) {
+        if (active && window.Is != Window::Kind::Main &&
+            !(FModel.Windows().Application() == window)) {
             return false;
         }
-        D = std::string(active ? "activated: " : "deactivated: ") + Text(window->Caption());
-        BackendProbe::Activate(window, active);
+        D = std::string(active ? "activated: " : "deactivated: ") + NameOf(window);
+        BackendProbe::Activate(FormOf(window), active);
+        FModel.ActivationReported(window, active);
         return true;
     }
     bool ActivateWindow(std::string& D) {
-        TForm* window = PickOf(ShownWindows());
-        D = "activateWindow: " + Text(window->Caption());
-        BackendProbe::Window(window)->activateWindow();
+        const Window window = PickOf(ShownWindows());
+        D = "activateWindow: " + NameOf(window);
+        BackendProbe::Window(FormOf(window))->activateWindow();
+        FModel.ActivationRequested(window);
         return true;
     }
     bool ChooseWithKeys(std::string& D) {
@@ -853,6 +1031,7 @@ private:
         QAbstractItemView* list = box->view();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualRect(list->model()->index(item, 0)).center());
+        FModel.BoxListOpenedAndClosed();
         FModel.ChooseItem(item);
         return true;
     }
@@ -869,22 +1048,17 @@ private:
 
     // ---- The checks after each event ----
 
-    void Snapshot() {
-        for (Spot s : kAllSpots) {
-            const TPopupForm* popup = VisiblePopup(s);
-            FActiveBefore[static_cast<std::size_t>(s)] =
-                popup != nullptr ? std::optional<bool>(popup->Active()) : std::nullopt;
-            FStateBefore[static_cast<std::size_t>(s)] = FModel.Of(s);
-        }
+    bool PopupActiveInModel(Spot S) const {
+        return FModel.Windows().Program() == Window::PopupOf(S);
     }
 
-    bool Check() {
+    void Snapshot() {
         for (Spot s : kAllSpots) {
-            if (!CheckGroup(s)) {
-                return false;
-            }
+            FActiveBefore[static_cast<std::size_t>(s)] =
+                FModel.Of(s) != State::Idle ? std::optional<bool>(PopupActiveInModel(s))
+                                            : std::nullopt;
+            FStateBefore[static_cast<std::size_t>(s)] = FModel.Of(s);
         }
-        return CheckMenuMarks() && CheckPopupWindows() && CheckPower();
     }
 
     bool CheckGroup(Spot S) {
@@ -898,42 +1072,78 @@ private:
             return Fail(group + " is " + NameOf(*observed) + " but should be " +
                         NameOf(FModel.Of(S)) + ": " + facts);
         }
-        // Activation: every member follows the popup; a hidden popup is not active.
-        const TPopupForm* popup = FPage.Popup(S);
-        const bool active = popup != nullptr && popup->Active();
-        if (popup != nullptr && !popup->Visible() && active) {
-            return Fail(group + ": a hidden popup is the active window");
-        }
+        // Every member shows the brightest look exactly while the model has the group's
+        // popup active.
+        const bool active = PopupActiveInModel(S);
         for (const TBoardHighlight* h : FPage.Members(S)) {
-            if (popup != nullptr && h->PopupActive() != active) {
-                return Fail(group + ": " + Text(h->Name()) + " does not follow the popup's " +
-                            (active ? "activation" : "deactivation"));
+            if (h->PopupActive() != active) {
+                return Fail(group + ": " + Text(h->Name()) + " takes its popup for " +
+                            (active ? "inactive" : "active") + ", but " +
+                            NameOf(FModel.Windows().Program()) + " is the active window");
             }
         }
         const std::size_t i = static_cast<std::size_t>(S);
-        if (FActiveBefore[i] && popup != nullptr && popup->Visible() &&
-            *FActiveBefore[i] != active && FStateBefore[i] == FModel.Of(S)) {
+        if (FActiveBefore[i] && *FActiveBefore[i] != active && FStateBefore[i] == FModel.Of(S)) {
             FModel.ActivationFollowed();
         }
         return true;
     }
 
+    // An entry is checked exactly while the model has its group pinned or held.
     bool CheckMenuMarks() {
-        QStringList pinned;
+        QStringList expected;
         for (Spot s : kAllSpots) {
-            const TBoardHighlight* owner = FPage.Owner(s);
-            if (owner != nullptr && owner->Pinned() && owner->Popup()->Visible()) {
-                pinned.append(EntryOf(s));
+            if (FModel.Of(s) == State::Pinned || FModel.Of(s) == State::Held) {
+                expected.append(EntryOf(s));
             }
         }
         QStringList checked = FPage.CheckedEntries();
-        pinned.sort();
+        expected.sort();
         checked.sort();
-        if (checked != pinned) {
-            return Fail("checked entries [" + Text(checked.join(", ")) + "] but pinned popups [" +
-                        Text(pinned.join(", ")) + "]");
+        if (checked != expected) {
+            return Fail("checked entries [" + Text(checked.join(", ")) + "], expected [" +
+                        Text(expected.join(", ")) + "]");
         }
         return true;
+    }
+
+    // The help and support windows show as the model says; the window that the model has
+    // active is the application's active window and the one active form, every other is not.
+    bool CheckWindows() {
+        for (Window::Kind w : {Window::Kind::Help, Window::Kind::Support}) {
+            if (FormOf({w})->Visible() != FModel.Showing(w)) {
+                return Fail(NameOf(Window{w}) + (FModel.Showing(w) ? " is hidden" : " shows") +
+                            ", expected the opposite");
+            }
+        }
+        const Activation& model = FModel.Windows();
+        const TForm* applicationActive = FormOf(model.Application());
+        const QWidget* expected =
+            model.Application().Is == Window::Kind::BoxList
+                ? BackendProbe::ComboBox(FPage.Form->DCInCombo)->view()->window()
+            : applicationActive != nullptr ? BackendProbe::Window(applicationActive)
+                                           : nullptr;
+        if (QApplication::activeWindow() != expected) {
+            return Fail("the application's active window is " +
+                        NameOfWidget(QApplication::activeWindow()) + ", expected " +
+                        NameOf(model.Application()));
+        }
+        std::vector<Window> windows = {
+            {Window::Kind::Main}, {Window::Kind::Help}, {Window::Kind::Support}};
+        for (Spot s : kAllSpots) {
+            windows.push_back(Window::PopupOf(s));
+        }
+        for (const Window& w : windows) {
+            const TForm* form = FormOf(w);
+            if (form != nullptr && form->Active() != (model.Program() == w)) {
+                return Fail(NameOf(w) + (form->Active() ? " is" : " is not") +
+                            " the active form; expected active: " + NameOf(model.Program()));
+            }
+        }
+        return true;
+    }
+    static std::string NameOfWidget(const QWidget* W) {
+        return W == nullptr ? std::string("none") : "\"" + Text(W->windowTitle()) + "\"";
     }
 
     bool CheckPopupWindows() {
@@ -1041,6 +1251,8 @@ protected:
         }
         ASSERT_NE(sup->HelpForm, nullptr);
         ASSERT_TRUE(sup->HelpForm->Visible());
+        // The window system's answer to the showing.
+        ProcessEvents();
         for (const TPoint p : {HubPage::kOffCircles, TPoint(250, 200), TPoint(350, 400)}) {
             ASSERT_EQ(Page.Board()->ControlAtPos(p, true), nullptr) << "a circle at the place "
                                                                        "meant to be free";
@@ -1055,6 +1267,7 @@ protected:
 
 TEST_F(HubStorm, EveryGroupStaysInAStateOfTheTableThroughoutTheStorm) {
     Storm storm(Page, Seed());
+    ASSERT_TRUE(storm.Check()) << "the page does not start as the model does";
     storm.Run(kEvents);
     if (HasFailure()) {
         return;

@@ -71,10 +71,12 @@ board_launch() {
   wait_for window_has_state "$WIN" MAXIMIZED_VERT MAXIMIZED_HORZ || fail "the window is not maximised"
   REFERENCE=$E2E_TMP/board.png
   /usr/bin/convert "$BOARD_JPEG" "$REFERENCE"
-  local size
+  local size origin
   size=$(image_size "$REFERENCE")
   [ "$size" = "$PHOTO_W $PHOTO_H" ] || fail "the photograph is $size, not $PHOTO_W $PHOTO_H"
-  read -r OX OY < <(board_photo_origin "$WIN" "$PHOTO_W" "$PHOTO_H")
+  origin=$(board_photo_origin "$WIN" "$PHOTO_W" "$PHOTO_H")
+  [ -n "$origin" ] || fail "the photograph shows nowhere on the screen"
+  read -r OX OY <<<"$origin"
   local wx wy
   read -r wx wy _ _ < <(window_geometry "$WIN")
   BOARD_LEFT=$((OX - wx))
@@ -113,10 +115,12 @@ bare_board_shown() {
 }
 
 # The program shows its help window a moment after start; it would stand over circles, so it
-# is closed with the window manager's close command, as by its close box.
+# is closed with the window manager's close command, as by its close box. A program that shows
+# no help window fails here.
 put_away_help_window() {
   local help
-  help=$(E2E_TIMEOUT=3 wait_window_quietly "$HELP_CAPTION") || return 0
+  help=$(wait_window_quietly "$HELP_CAPTION") ||
+    fail "the help window \"$HELP_CAPTION\" did not open by itself"
   focus_window "$help"
   xdotool key alt+F4
   wait_for eval '! visible_window_named "$HELP_CAPTION"' || fail "the help window did not close"

@@ -2,8 +2,8 @@
 # closing it, reading the three shunts and the two pictures from screenshot pixels at places
 # worked out from the panel's layout (the pictures compared with the bitmaps built into the
 # program, read by ImageMagick), and choosing in the selection box and reading its item. The
-# box's selection is read from its list: opened from the keyboard, the list highlights the
-# selected item. Source it after lib.sh and board.sh.
+# box's selection is read as assistive technology reads it, over the accessibility bus of a
+# session bus of the test's own. Source it after lib.sh and board.sh.
 
 PICTURE_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../assets/dc" && pwd)
 ITEMS=("Bus Powered" "Power Screw Terminal" "Power Jack")
@@ -125,21 +125,16 @@ BOX_LIST=
 box_list_open() { BOX_LIST=$(visible_popup_of_class Settings); }
 box_list_closed() { ! visible_popup_of_class Settings >/dev/null; }
 
-# Which third of the open list (0..2) carries the selection highlight, a saturated blue.
-highlighted_row() {
-  local shot=$E2E_TMP/list.png x y w h i best=none most=0 share
-  read -r x y w h < <(window_geometry "$BOX_LIST")
-  grab "$x $y $w $h" "$shot"
-  for i in 0 1 2; do
-    share=$(/usr/bin/convert "$shot" -crop "$((w - 4))x$((h / 3 - 2))+2+$((h * i / 3 + 1))" \
-      +repage -fx '(b > 0.55 && b - r > 0.25) ? 1 : 0' -format '%[fx:int(1000*mean)]' info:)
-    if [ "$share" -gt "$most" ]; then
-      most=$share
-      best=$i
-    fi
-  done
-  [ "$most" -gt 300 ] || return 1
-  echo "$best"
+# The program's accessibility is on, on a session bus of the test's own: call before the
+# program starts.
+accessibility_on() {
+  e2e_start_session_bus
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+# The text that assistive technology reads from the DC power popup's selection box.
+box_text() {
+  timeout 20 /usr/bin/python3 "$E2E_LIB_DIR/accessible.py" combo-text "$E2E_APP_PID" "DC Power"
 }
 
 # Gives the box the keyboard focus as a keyboard user does: Tab until Alt+Down opens its list.
@@ -157,21 +152,17 @@ focus_box() {
   fail "Tab did not bring the focus to the box"
 }
 
-# The item the box shows: its list, opened with Alt+Down while the box has the focus, starts
-# at the selected item; Escape closes it again without a choice.
+# The item (0..2) that the box shows, as assistive technology reads it; its text in quotes
+# when it is none of the items.
 box_item() {
-  # Off the list's place, so that the pointer highlights no item. Without --sync, which would
-  # wait for a move that does not come when the pointer is there already.
-  xdotool mousemove $(panel_point $BLANK)
-  xdotool key alt+Down
-  wait_for box_list_open || fail "Alt+Down opened no list: the box does not have the focus"
-  local row
-  wait_for highlighted_row || fail "the box's list shows no selected item"
-  row=$(highlighted_row)
-  xdotool key Escape
-  wait_for box_list_closed || fail "Escape left the list open"
-  echo "$row"
+  local text i
+  text=$(box_text) || fail "assistive technology finds no selection box in the DC Power popup"
+  for i in "${!ITEMS[@]}"; do
+    [ "${ITEMS[$i]}" != "$text" ] || { echo "$i"; return 0; }
+  done
+  echo "\"$text\""
 }
+box_item_is() { [ "$(box_item)" = "$1" ]; }
 
 # The box shows item $1, all three shunts sit on its side and only its picture shows.
 expect_item() {
@@ -180,8 +171,10 @@ expect_item() {
     grab_panel /tmp/settings-e2e-dc-power.png
     fail "after $how the panel shows \"$(panel_state)\", expected \"$(expected_state "$item")\" (picture kept in /tmp/settings-e2e-dc-power.png)"
   }
-  row=$(box_item)
-  [ "$row" = "$item" ] || fail "after $how the box shows \"${ITEMS[$row]:-$row}\", expected \"${ITEMS[$item]}\""
+  wait_for box_item_is "$item" || {
+    row=$(box_item)
+    fail "after $how the box shows \"${ITEMS[$row]:-$row}\", expected \"${ITEMS[$item]}\""
+  }
   pass "after $how: \"${ITEMS[$item]}\", $(expected_state "$item")"
 }
 

@@ -260,9 +260,47 @@ visible_popup_of_class() {
   return 1
 }
 
-# Screen position of the board photograph's top-left pixel on the main window $1: the board
-# image centres itself on the form's outer size (client size plus the frame metrics above).
+E2E_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+# Where picture $2 shows in screenshot $1, each channel within $3: prints the screen position
+# "x y" of the picture's top-left pixel. Only the part "left top width height" ($4, in the
+# picture's pixels, default all of it) is compared. Fails (status 1) unless it shows exactly
+# once.
+picture_on_screen() {
+  /usr/bin/python3 "$E2E_LIB_DIR/find_picture.py" "$1" "$2" "$3" ${4:+$4}
+}
+
+# The board photograph decoded by a decoder of its own, ImageMagick's: $REFERENCE when a test
+# has set it, else made from $BOARD_JPEG.
+board_reference() {
+  if [ -z "${REFERENCE:-}" ] || [ ! -e "$REFERENCE" ]; then
+    REFERENCE=$E2E_TMP/board.png
+    /usr/bin/convert "${BOARD_JPEG:?the board photograph built into the program}" "$REFERENCE"
+  fi
+}
+
+# The top middle of the photograph: no highlight circle covers it, and neither does the help
+# window, which opens centred on the main window. Prints "left top width height".
+board_photo_free_part() { echo "$(($1 / 4)) 0 $(($1 / 2)) $(($2 / 6))"; }
+
+# Screen position of the board photograph's top-left pixel ("x y"), found by its pixels on the
+# screen; waits until it shows. Prints nothing when it does not show. The main window $1 and
+# the photograph's size ($2 x $3) are the old way of asking, kept for the callers.
 board_photo_origin() {
+  local photo_w=$2 photo_h=$3 shot=$E2E_TMP/photo-search.png found=
+  board_reference
+  photo_found() {
+    screenshot "$shot"
+    found=$(picture_on_screen "$shot" "$REFERENCE" "${E2E_PHOTO_TOLERANCE:-12}" \
+      "$(board_photo_free_part "$photo_w" "$photo_h")")
+  }
+  wait_for photo_found || return 0
+  echo "$found"
+}
+
+# Where the photograph must stand on the main window $1: the board image centres itself on the
+# form's outer size (client size plus the frame metrics above). Prints "x y".
+board_photo_centred_origin() {
   local id=$1 photo_w=$2 photo_h=$3 x y w h
   read -r x y w h < <(window_geometry "$id")
   local client_h=$((h - MENU_BAR_H))

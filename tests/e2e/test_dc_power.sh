@@ -11,6 +11,7 @@ source "$E2E_DIR/lib.sh"
 source "$E2E_DIR/board.sh"
 source "$E2E_DIR/dc_power.sh"
 
+accessibility_on
 board_start
 open_popup_by_circle
 wait_for panel_is 0 || fail "right after start the panel shows \"$(panel_state)\""

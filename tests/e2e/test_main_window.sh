@@ -81,35 +81,33 @@ surroundings_white() {
   done
 }
 
-# True once something other than the window's white shows where the photograph's centre
-# belongs, or the photograph's own (white) centre does.
-photo_painted() {
-  local shot=$E2E_TMP/shot.png centre
-  screenshot "$shot"
-  centre=$(pixel "$shot" "$((ORIGIN_X + PHOTO_W / 2))" "$((ORIGIN_Y + PHOTO_H / 2))")
-  ! colour_near "$centre" "$WHITE" 0 ||
-    colour_near "$centre" "$(pixel "$REFERENCE" "$((PHOTO_W / 2))" "$((PHOTO_H / 2))")" "$TOLERANCE"
-}
-
+# The photograph is looked for on the whole screen by its pixels, and must then stand where
+# centring on the window puts it.
 check_photograph() {
-  REFERENCE=$E2E_TMP/board.png
-  /usr/bin/convert "$BOARD_JPEG" "$REFERENCE"
+  board_reference
   read -r PHOTO_W PHOTO_H < <(image_size "$REFERENCE")
-  read -r ORIGIN_X ORIGIN_Y < <(board_photo_origin "$WIN" "$PHOTO_W" "$PHOTO_H")
-  wait_for photo_painted || true
-  # Once painting has begun, give the program a moment to finish before judging.
-  local shot=$E2E_TMP/shot.png report
+  local shot=$E2E_TMP/shot.png found centred report
+  found=$(board_photo_origin "$WIN" "$PHOTO_W" "$PHOTO_H")
+  if [ -z "$found" ]; then
+    screenshot "$shot"
+    cp "$shot" "${E2E_FAILURE_SHOT:-/tmp/settings-e2e-main-window.png}"
+    fail "the photograph shows nowhere on the screen (screenshot kept in ${E2E_FAILURE_SHOT:-/tmp/settings-e2e-main-window.png})"
+  fi
+  read -r ORIGIN_X ORIGIN_Y <<<"$found"
+  centred=$(board_photo_centred_origin "$WIN" "$PHOTO_W" "$PHOTO_H")
+  [ "$found" = "$centred" ] ||
+    fail "the photograph shows at screen ($found), not centred on the window at ($centred)"
   photo_right() {
     screenshot "$shot"
     report=$(photo_matches "$shot" "$ORIGIN_X" "$ORIGIN_Y" &&
       surroundings_white "$shot" "$ORIGIN_X" "$ORIGIN_Y")
   }
-  E2E_TIMEOUT=3 wait_for photo_right || {
+  wait_for photo_right || {
     photo_right || true
     cp "$shot" "${E2E_FAILURE_SHOT:-/tmp/settings-e2e-main-window.png}"
-    fail "photograph expected at screen ($ORIGIN_X, $ORIGIN_Y): $report (screenshot kept in ${E2E_FAILURE_SHOT:-/tmp/settings-e2e-main-window.png})"
+    fail "photograph found at screen ($ORIGIN_X, $ORIGIN_Y): $report (screenshot kept in ${E2E_FAILURE_SHOT:-/tmp/settings-e2e-main-window.png})"
   }
-  pass "the ${PHOTO_W}x$PHOTO_H photograph stands at screen ($ORIGIN_X, $ORIGIN_Y) on white"
+  pass "the ${PHOTO_W}x$PHOTO_H photograph shows centred at screen ($ORIGIN_X, $ORIGIN_Y) on white"
 }
 
 # Opens a menu with the key $1; prints the popup's geometry "x y width height".

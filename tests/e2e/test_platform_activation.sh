@@ -36,10 +36,11 @@ e2e_start_display
 e2e_start_app "$PLATFORM_PAGE_EXE" activation
 WIN_A=$(wait_window "Form A")
 WIN_B=$(wait_window "Form B")
-# A, the main form, shows last and ends up active once the start has settled.
-wait_output_quiet || fail "the page kept reporting: $(activation_lines)"
-is_active_window "$WIN_A" || fail "form A is not the active window after the start"
-last_activation_is "activate A" || fail "form A did not hear its activation last"
+# A, the main form, shows last: the start has settled once the window manager has A active and
+# the last activation that the page heard is A's.
+start_settled() { is_active_window "$WIN_A" && last_activation_is "activate A"; }
+wait_for start_settled ||
+  fail "after the start the active window is $(active_window), not A ($WIN_A); the page heard: $(activation_lines)"
 
 click_and_expect "$WIN_B" "deactivate A
 activate B"

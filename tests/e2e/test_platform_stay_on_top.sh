@@ -41,7 +41,11 @@ e2e_start_display
 e2e_start_app "$PLATFORM_PAGE_EXE" stayontop
 MAIN=$(wait_window "Platform test: main")
 TOOL=$(wait_window "Platform test: tool")
-wait_output_quiet || fail "the page kept reporting after its start"
+# The main form shows and is activated after the tool window: the start has settled once the
+# window manager has it active and the last activation that the page heard is its own.
+start_settled() { is_active_window "$MAIN" && last_activation_is "activate MainForm"; }
+wait_for start_settled ||
+  fail "after the start the active window is $(active_window), not the main form ($MAIN); the page heard: $(grep -E '^(de)?activate ' "$E2E_TMP/app.log" || true)"
 wait_for window_has_state "$MAIN" MAXIMIZED_VERT MAXIMIZED_HORZ || fail "the main form is not maximised"
 wait_for window_has_state "$TOOL" ABOVE || fail "the tool window does not ask to stay above"
 read -r tx ty tw th < <(window_geometry "$TOOL")

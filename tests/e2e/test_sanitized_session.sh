@@ -33,6 +33,7 @@ start_sanitized_program() {
   mkdir "$E2E_REPORT_DIR"
   e2e_start_session_bus
   board_launch env \
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
     ASAN_OPTIONS="$ASAN_CHECKS:log_path=$E2E_REPORT_DIR/asan" \
     LSAN_OPTIONS="suppressions=$SUPPRESSIONS/lsan.supp:print_suppressions=0" \
     UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$E2E_REPORT_DIR/ubsan" \
