@@ -27,7 +27,8 @@ constexpr double kRoundingOffset = 6755399441055744.0;
 
 // The shading of a row is compiled twice on x86-64, for AVX2 (eight pixels at once) and for
 // the baseline; the loader picks the one the processor runs. Both do the same float steps.
-#if defined(__x86_64__)
+// Clang (the fuzz build) cannot clone templates and builds the baseline only.
+#if defined(__x86_64__) && !defined(__clang__)
 #define SHADE_ROW_VERSIONS __attribute__((target_clones("avx2", "default")))
 #else
 #define SHADE_ROW_VERSIONS

@@ -8,12 +8,14 @@
 #include <QPainter>
 #include <QtEndian>
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 
 namespace {
 
-// What the BMP headers say, read only to refuse damaged data with a clear message before
-// Qt's reader sees it, and to know the stored bit depth, which QImage does not keep.
+// What the BMP headers say, read only to refuse damaged or unsupported data with a clear
+// message before Qt's reader sees it, and to know the stored bit depth, which QImage does not
+// keep. Everything Qt's reader would refuse is refused here first, with the reason.
 struct TBmpHeader {
     qint64 Width = 0;
     qint64 Height = 0;
@@ -24,8 +26,15 @@ constexpr qsizetype kFileHeaderSize = 14;
 constexpr qsizetype kPixelOffsetAt = 10;
 constexpr quint32 kCoreHeaderSize = 12;
 constexpr quint32 kInfoHeaderSize = 40;
+constexpr quint32 kV4HeaderSize = 108;
+constexpr quint32 kV5HeaderSize = 124;
 constexpr quint32 kUncompressed = 0;
+constexpr quint32 kRle8 = 1;
+constexpr quint32 kRle4 = 2;
 constexpr quint32 kBitFields = 3;
+// Three 32-bit masks after a 40-byte header with bit fields; larger headers hold them.
+constexpr qint64 kMaskBytes = 12;
+constexpr qint64 kMaxPaletteEntries = 256;
 // Far beyond any picture of a page: a larger size means damaged data.
 constexpr qint64 kMaxPixels = qint64(1) << 24;
 
@@ -33,70 +42,135 @@ template <class T> T ReadLE(const QByteArray& Data, qsizetype Offset) {
     return qFromLittleEndian<T>(Data.constData() + Offset);
 }
 
-TBmpHeader ReadBmpHeader(const QByteArray& Bmp) {
+[[noreturn]] void Refuse(const QString& Reason) {
+    throw EInvalidGraphic(Reason);
+}
+
+quint32 ReadInfoHeaderSize(const QByteArray& Bmp) {
     if (Bmp.size() < kFileHeaderSize + 4) {
-        throw EInvalidGraphic(
-            QStringLiteral("Bitmap data of %1 bytes is too short for a BMP header")
-                .arg(Bmp.size()));
+        Refuse(QStringLiteral("Bitmap data of %1 bytes is too short for a BMP header")
+                   .arg(Bmp.size()));
     }
     if (!Bmp.startsWith("BM")) {
-        throw EInvalidGraphic(QStringLiteral("Bitmap data does not start with a BMP file header"));
+        Refuse(QStringLiteral("Bitmap data does not start with a BMP file header"));
     }
     const quint32 infoSize = ReadLE<quint32>(Bmp, kFileHeaderSize);
-    if (infoSize != kCoreHeaderSize && infoSize < kInfoHeaderSize) {
-        throw EInvalidGraphic(
-            QStringLiteral("BMP information header of %1 bytes is not supported").arg(infoSize));
+    if (infoSize != kCoreHeaderSize && infoSize != kInfoHeaderSize && infoSize != kV4HeaderSize &&
+        infoSize != kV5HeaderSize) {
+        Refuse(QStringLiteral("BMP information header of %1 bytes is not supported").arg(infoSize));
     }
     if (Bmp.size() < kFileHeaderSize + qint64(infoSize)) {
-        throw EInvalidGraphic(QStringLiteral("BMP information header is truncated"));
+        Refuse(QStringLiteral("BMP information header is truncated"));
     }
-    const qsizetype info = kFileHeaderSize;
-    TBmpHeader header;
-    qint64 storedHeight = 0;
-    quint32 compression = kUncompressed;
-    if (infoSize == kCoreHeaderSize) {
-        header.Width = ReadLE<quint16>(Bmp, info + 4);
-        storedHeight = ReadLE<quint16>(Bmp, info + 6);
-        header.BitCount = ReadLE<quint16>(Bmp, info + 10);
-    } else {
-        header.Width = ReadLE<qint32>(Bmp, info + 4);
-        // Negative for rows stored from the top down.
-        storedHeight = ReadLE<qint32>(Bmp, info + 8);
-        header.BitCount = ReadLE<quint16>(Bmp, info + 14);
-        compression = ReadLE<quint32>(Bmp, info + 16);
-    }
-    header.Height = std::abs(storedHeight);
-    if (header.Width <= 0 || header.Height <= 0 || header.Width * header.Height > kMaxPixels) {
-        throw EInvalidGraphic(
-            QStringLiteral("Bitmap size %1 x %2 is not valid").arg(header.Width).arg(storedHeight));
-    }
-    switch (header.BitCount) {
+    return infoSize;
+}
+
+void CheckBitCount(int BitCount) {
+    switch (BitCount) {
     case 1:
     case 4:
     case 8:
     case 16:
     case 24:
     case 32:
-        break;
+        return;
     default:
-        throw EInvalidGraphic(
-            QStringLiteral("Bitmaps of %1 bits per pixel are not supported").arg(header.BitCount));
+        Refuse(QStringLiteral("Bitmaps of %1 bits per pixel are not supported").arg(BitCount));
     }
-    if (compression == kUncompressed || compression == kBitFields) {
-        // Qt's reader would leave the missing rows undefined instead of failing.
-        const qint64 rowBytes = (header.Width * header.BitCount + 31) / 32 * 4;
-        const qint64 pixelsAt = ReadLE<quint32>(Bmp, kPixelOffsetAt);
-        if (pixelsAt < kFileHeaderSize + qint64(infoSize)) {
-            throw EInvalidGraphic(
-                QStringLiteral("BMP pixel data offset %1 lies inside the headers").arg(pixelsAt));
+}
+
+// Run-length compression is refused rather than read: Qt's reader leaves the pixels that a
+// short or damaged run stream does not reach undefined instead of failing, and the kit's
+// pictures are never compressed.
+void CheckCompression(quint32 Compression, int BitCount) {
+    if (Compression == kRle8 || Compression == kRle4) {
+        Refuse(QStringLiteral("RLE-compressed bitmaps are not supported"));
+    }
+    if (Compression != kUncompressed && Compression != kBitFields) {
+        Refuse(QStringLiteral("BMP compression %1 is not supported").arg(Compression));
+    }
+    if (Compression == kBitFields && BitCount != 16 && BitCount != 32) {
+        Refuse(QStringLiteral("BMP bit fields need 16 or 32 bits per pixel, not %1").arg(BitCount));
+    }
+}
+
+// A colour channel's mask is empty (the channel is absent) or one run of at most 8 bits: Qt's
+// reader widens a channel by a whole factor of its run, which gives 0 for longer runs and a
+// wrong colour for broken ones.
+void CheckBitFieldMasks(const QByteArray& Bmp, qsizetype MasksAt, int Channels) {
+    for (int channel = 0; channel < Channels; ++channel) {
+        const quint32 mask = ReadLE<quint32>(Bmp, MasksAt + 4 * channel);
+        const quint32 run = mask == 0 ? 0 : mask >> std::countr_zero(mask);
+        if ((run & (run + 1)) != 0 || run > 0xFF) {
+            Refuse(QStringLiteral("BMP bit field mask %1 is not supported")
+                       .arg(mask, 8, 16, QLatin1Char('0')));
         }
-        const qint64 present = std::max<qint64>(Bmp.size() - pixelsAt, 0);
-        if (present < rowBytes * header.Height) {
-            throw EInvalidGraphic(
-                QStringLiteral("Bitmap data is truncated: %1 bytes of pixels needed, %2 present")
-                    .arg(rowBytes * header.Height)
-                    .arg(present));
-        }
+    }
+}
+
+TBmpHeader ReadBmpHeader(const QByteArray& Bmp) {
+    const quint32 infoSize = ReadInfoHeaderSize(Bmp);
+    const qsizetype info = kFileHeaderSize;
+    const bool core = infoSize == kCoreHeaderSize;
+    TBmpHeader header;
+    qint64 storedHeight = 0;
+    quint32 compression = kUncompressed;
+    qint64 coloursUsed = 0;
+    int planes = 0;
+    if (core) {
+        header.Width = ReadLE<quint16>(Bmp, info + 4);
+        storedHeight = ReadLE<quint16>(Bmp, info + 6);
+        planes = ReadLE<quint16>(Bmp, info + 8);
+        header.BitCount = ReadLE<quint16>(Bmp, info + 10);
+    } else {
+        header.Width = ReadLE<qint32>(Bmp, info + 4);
+        // Negative for rows stored from the top down.
+        storedHeight = ReadLE<qint32>(Bmp, info + 8);
+        planes = ReadLE<quint16>(Bmp, info + 12);
+        header.BitCount = ReadLE<quint16>(Bmp, info + 14);
+        compression = ReadLE<quint32>(Bmp, info + 16);
+        coloursUsed = ReadLE<quint32>(Bmp, info + 32);
+    }
+    header.Height = std::abs(storedHeight);
+    if (header.Width <= 0 || header.Height <= 0 || header.Width * header.Height > kMaxPixels) {
+        Refuse(
+            QStringLiteral("Bitmap size %1 x %2 is not valid").arg(header.Width).arg(storedHeight));
+    }
+    if (planes != 1) {
+        Refuse(QStringLiteral("BMP with %1 colour planes is not valid").arg(planes));
+    }
+    CheckBitCount(header.BitCount);
+    CheckCompression(compression, header.BitCount);
+
+    // The colour table follows the headers (and the masks); the pixels follow the table.
+    const qint64 paletteEntries =
+        header.BitCount > 8 ? 0 : (coloursUsed != 0 ? coloursUsed : qint64(1) << header.BitCount);
+    if (paletteEntries > kMaxPaletteEntries) {
+        Refuse(QStringLiteral("BMP palette of %1 entries is too large").arg(paletteEntries));
+    }
+    const qint64 masks = infoSize == kInfoHeaderSize && compression == kBitFields ? kMaskBytes : 0;
+    const qint64 headersEnd =
+        kFileHeaderSize + qint64(infoSize) + masks + paletteEntries * (core ? 3 : 4);
+    if (Bmp.size() < headersEnd) {
+        Refuse(QStringLiteral("BMP colour table is truncated"));
+    }
+    if (infoSize >= kV4HeaderSize) {
+        // Red, green, blue and alpha, inside the header whatever the compression.
+        CheckBitFieldMasks(Bmp, info + 40, 4);
+    } else if (compression == kBitFields) {
+        CheckBitFieldMasks(Bmp, info + qint64(infoSize), 3); // after a 40-byte header
+    }
+    // Qt's reader would leave the missing rows undefined instead of failing.
+    const qint64 rowBytes = (header.Width * header.BitCount + 31) / 32 * 4;
+    const qint64 pixelsAt = ReadLE<quint32>(Bmp, kPixelOffsetAt);
+    if (pixelsAt < headersEnd) {
+        Refuse(QStringLiteral("BMP pixel data offset %1 lies inside the headers").arg(pixelsAt));
+    }
+    const qint64 present = std::max<qint64>(Bmp.size() - pixelsAt, 0);
+    if (present < rowBytes * header.Height) {
+        Refuse(QStringLiteral("Bitmap data is truncated: %1 bytes of pixels needed, %2 present")
+                   .arg(rowBytes * header.Height)
+                   .arg(present));
     }
     return header;
 }

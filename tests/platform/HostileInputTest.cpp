@@ -1,13 +1,20 @@
-// Thousands of deterministic corruptions of the real layout and photograph: each must be read
-// or refused with an exception; none may crash, hang or end the process. Most valuable in the
+// Thousands of deterministic corruptions of the real layout, photograph, DC power pictures
+// and help text: each must be read or refused with the reader's exception and where or why it
+// stopped; none may crash, hang or end the process. What is read must be what the input says
+// (the photograph's size, a picture's stated size, the layout's component tree when only
+// string contents changed); a cut inside the structure must be refused. Most valuable in the
 // sanitizer build.
 
 #include "Exception.h"
 #include "JpegDecoder.h"
+#include "TBitmap.h"
 #include "TestSupport.h"
 #include "template.h"
 
 #include <QRegularExpression>
+#include <QtEndian>
+#include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
 #include <random>
 #include <vector>
@@ -15,7 +22,12 @@
 namespace {
 
 constexpr int kLayoutVariants = 1200;
+constexpr int kStringEditVariants = 150;
 constexpr int kJpegVariants = 2500;
+constexpr int kBmpVariants = 2000;
+constexpr int kCutsPerInput = 200;
+constexpr int kPhotographWidth = 600;
+constexpr int kPhotographHeight = 484;
 
 // Bytes [Begin, End) of the input.
 struct Span {
@@ -107,6 +119,101 @@ bool SaysWhatWentWrong(const QString& message) {
     return pattern.match(message).hasMatch();
 }
 
+// Cuts Data at CutsPerInput positions spread over [0, End) and hands each piece to Accepts,
+// which reads it; every piece must be refused. Returns the first accepted cut, or -1.
+int FirstAcceptedCut(const QByteArray& Data, int End, std::mt19937& random,
+                     const std::function<bool(const QByteArray&)>& Accepts) {
+    for (int i = 0; i < kCutsPerInput; ++i) {
+        const int at = static_cast<int>(random() % static_cast<unsigned>(End));
+        if (Accepts(Data.left(at))) {
+            return at;
+        }
+    }
+    return -1;
+}
+
+// The component tree as names, classes and parents, in creation order.
+QStringList TreeOf(const TComponent& Root) {
+    QStringList tree{Root.NamePath() + u':' + QString::fromLatin1(Root.metaObject()->className())};
+    for (int i = 0; i < Root.ComponentCount(); ++i) {
+        const TComponent* c = Root.Components(i);
+        const auto* control = qobject_cast<const TControl*>(c);
+        const QString parent = control != nullptr && control->Parent() != nullptr
+                                   ? control->Parent()->Name()
+                                   : QStringLiteral("-");
+        tree.append(TreeOf(*c).join(u'|') + u'@' + parent);
+    }
+    return tree;
+}
+
+// The string literals of a layout outside its binary data: where each one's content starts
+// and ends (the quotes excluded).
+std::vector<Span> StringContents(const QByteArray& Layout) {
+    static const QRegularExpression literal(QStringLiteral("'((?:[^'\\n]|'')*)'"));
+    std::vector<Span> spans;
+    const QString text = QString::fromLatin1(Layout);
+    for (auto it = literal.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        if (match.capturedLength(1) > 0) {
+            spans.push_back(
+                {static_cast<int>(match.capturedStart(1)), static_cast<int>(match.capturedEnd(1))});
+        }
+    }
+    return spans;
+}
+
+// Replaces, removes or adds characters inside string literals only: never a quote, and never
+// next to one that is half of an escaped quote pair.
+QByteArray EditStrings(QByteArray layout, std::mt19937& random, std::vector<Span> strings) {
+    const auto pick = [&](int limit) {
+        return static_cast<int>(random() % static_cast<unsigned>(std::max(limit, 1)));
+    };
+    static const char kCharacters[] = "abcXYZ019 &.,;:-()/\\#{}<>=[]";
+    const int edits = 1 + pick(4);
+    for (int e = 0; e < edits; ++e) {
+        Span& span = strings[pick(static_cast<int>(strings.size()))];
+        const int at = span.Begin + pick(span.End - span.Begin);
+        if (layout[at] == '\'' || (at > span.Begin && layout[at - 1] == '\'')) {
+            continue;
+        }
+        const char c = kCharacters[pick(sizeof kCharacters - 1)];
+        int shift = 0;
+        switch (pick(3)) {
+        case 0:
+            layout[at] = c;
+            break;
+        case 1:
+            if (span.End - span.Begin > 1) {
+                layout.remove(at, 1);
+                shift = -1;
+            }
+            break;
+        default:
+            layout.insert(at, c);
+            shift = 1;
+            break;
+        }
+        span.End += shift;
+        for (Span& other : strings) {
+            if (other.Begin > at) {
+                other.Begin += shift;
+                other.End += shift;
+            }
+        }
+    }
+    return layout;
+}
+
+// The size a BMP's information header states, read as the format lays it out: 16-bit fields
+// in the 12-byte header, 32-bit ones (a negative height for rows stored top down) in larger.
+QSize StatedBmpSize(const QByteArray& bmp) {
+    const auto* info = reinterpret_cast<const uchar*>(bmp.constData()) + 14;
+    if (qFromLittleEndian<quint32>(info) == 12) {
+        return {qFromLittleEndian<quint16>(info + 4), qFromLittleEndian<quint16>(info + 6)};
+    }
+    return {qFromLittleEndian<qint32>(info + 4), std::abs(qFromLittleEndian<qint32>(info + 8))};
+}
+
 } // namespace
 
 TEST(HostileInput, DamagedLayoutsAreReadOrRefused) {
@@ -120,7 +227,7 @@ TEST(HostileInput, DamagedLayoutsAreReadOrRefused) {
             QString::fromUtf8(Mutate(original, random, {{0, structuralEnd + 64}}));
         try {
             TMainForm form(nullptr, damaged);
-        } catch (const Exception& e) {
+        } catch (const EReadError& e) {
             ++refused;
             if (!NamesALineOf(e.Message(), damaged)) {
                 unplaced.append(e.Message());
@@ -131,6 +238,42 @@ TEST(HostileInput, DamagedLayoutsAreReadOrRefused) {
     EXPECT_GT(refused, kLayoutVariants / 2);
     EXPECT_TRUE(unplaced.isEmpty()) << unplaced.size() << " errors name no line of the layout, "
                                     << "for example: " << unplaced.value(0).toStdString();
+}
+
+TEST(HostileInput, CutLayoutsAreRefused) {
+    const QByteArray original(kTemplateLayout);
+    // Up to the last letter of the last "end": every shorter piece misses part of it.
+    const int end = static_cast<int>(original.lastIndexOf("end")) + 3;
+    std::mt19937 random(4711);
+    const int accepted = FirstAcceptedCut(original, end, random, [](const QByteArray& piece) {
+        try {
+            TMainForm form(nullptr, QString::fromUtf8(piece));
+            return true;
+        } catch (const EReadError&) {
+            return false;
+        }
+    });
+    EXPECT_EQ(accepted, -1) << "the layout cut after " << accepted << " bytes was read";
+}
+
+TEST(HostileInput, EditsInsideStringsKeepTheComponentTree) {
+    const QByteArray original(kTemplateLayout);
+    const QStringList tree = TreeOf(TMainForm(nullptr, QString::fromUtf8(original)));
+    const std::vector<Span> strings = StringContents(original);
+    ASSERT_GT(strings.size(), 20u);
+    std::mt19937 random(3112);
+    for (int i = 0; i < kStringEditVariants; ++i) {
+        const QByteArray edited = EditStrings(original, random, strings);
+        std::string error;
+        QStringList editedTree;
+        try {
+            editedTree = TreeOf(TMainForm(nullptr, QString::fromUtf8(edited)));
+        } catch (const Exception& e) {
+            error = e.what();
+        }
+        ASSERT_EQ(error, "") << "variant " << i;
+        ASSERT_EQ(editedTree, tree) << "variant " << i;
+    }
 }
 
 TEST(HostileInput, DamagedPhotographsAreDecodedOrRefused) {
@@ -146,7 +289,7 @@ TEST(HostileInput, DamagedPhotographsAreDecodedOrRefused) {
             const QImage image =
                 JpegDecoder::Decode(reinterpret_cast<const unsigned char*>(damaged.constData()),
                                     static_cast<std::size_t>(damaged.size()));
-            EXPECT_FALSE(image.isNull());
+            EXPECT_EQ(image.size(), QSize(kPhotographWidth, kPhotographHeight)) << "variant " << i;
         } catch (const EInvalidGraphic& e) {
             ++refused;
             if (!SaysWhatWentWrong(e.Message())) {
@@ -159,6 +302,71 @@ TEST(HostileInput, DamagedPhotographsAreDecodedOrRefused) {
         << unexplained.size() << " errors do not say what went wrong, for example: \""
         << unexplained.value(0).toStdString() << '"';
 }
+
+TEST(HostileInput, CutPhotographsAreRefused) {
+    const QByteArray original = BoardJpeg();
+    ASSERT_TRUE(original.endsWith("\xFF\xD9"));
+    std::mt19937 random(600484);
+    // Every piece that lacks the end-of-image marker, or part of it.
+    const int accepted = FirstAcceptedCut(
+        original, static_cast<int>(original.size()) - 1, random, [](const QByteArray& piece) {
+            try {
+                JpegDecoder::Decode(reinterpret_cast<const unsigned char*>(piece.constData()),
+                                    static_cast<std::size_t>(piece.size()));
+                return true;
+            } catch (const EInvalidGraphic&) {
+                return false;
+            }
+        });
+    EXPECT_EQ(accepted, -1) << "the photograph cut after " << accepted << " bytes was decoded";
+}
+
+// The DC power pictures, damaged: each variant is read at the size its (maybe damaged) header
+// states, or refused with a reason of the reader's own; every cut is refused.
+class HostileBmp : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(HostileBmp, DamagedPicturesAreReadAtTheirStatedSizeOrRefused) {
+    const QByteArray original = ReadFileBytes(QStringLiteral(DC_PICTURE_DIR "/") + GetParam());
+    ASSERT_GT(original.size(), 54);
+    const int pixelsAt = qFromLittleEndian<quint32>(original.constData() + 10);
+    std::mt19937 random(112048);
+    int refused = 0;
+    QStringList unexplained;
+    for (int i = 0; i < kBmpVariants; ++i) {
+        const QByteArray damaged = Mutate(original, random, {{0, pixelsAt}});
+        TBitmap bitmap;
+        try {
+            bitmap.LoadFromBmp(damaged);
+            EXPECT_EQ(QSize(bitmap.Width(), bitmap.Height()), StatedBmpSize(damaged))
+                << "variant " << i;
+        } catch (const EInvalidGraphic& e) {
+            ++refused;
+            if (e.Message() == QLatin1String("Bitmap image is not valid")) {
+                unexplained.append(QString::fromLatin1(damaged.left(64).toHex()));
+            }
+        }
+    }
+    EXPECT_GT(refused, kBmpVariants / 4);
+    EXPECT_TRUE(unexplained.isEmpty())
+        << unexplained.size() << " refusals name no reason, "
+        << "for example of the file starting " << unexplained.value(0).toStdString();
+    const int accepted = FirstAcceptedCut(original, static_cast<int>(original.size()), random,
+                                          [](const QByteArray& piece) {
+                                              try {
+                                                  TBitmap().LoadFromBmp(piece);
+                                                  return true;
+                                              } catch (const EInvalidGraphic&) {
+                                                  return false;
+                                              }
+                                          });
+    EXPECT_EQ(accepted, -1) << "the picture cut after " << accepted << " bytes was read";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DcPower, HostileBmp, ::testing::Values("jack.bmp", "terminal.bmp"),
+    [](const ::testing::TestParamInfo<const char*>& info) {
+        return QString::fromLatin1(info.param).section(u'.', 0, 0).toStdString();
+    });
 
 // Damaged rich text: the kit's help text with bits flipped, pieces cut or repeated and stray
 // RTF syntax inserted. Each variant must load or raise EParserError, nothing else.
@@ -220,9 +428,29 @@ TEST(HostileInput, DamagedRichTextIsReadOrRefused) {
             RtfReader::Read(damaged, document);
         } catch (const EParserError& e) {
             ++refused;
-            EXPECT_THAT(e.Message().toStdString(), ::testing::HasSubstr("at byte "));
+            static const QRegularExpression at(QStringLiteral("^RTF error at byte (\\d+): \\S"));
+            const QRegularExpressionMatch match = at.match(e.Message());
+            EXPECT_TRUE(match.hasMatch() && match.captured(1).toInt() <= damaged.size())
+                << e.what();
         }
     }
     // Most damage must be noticed; flipped letters inside the text still read.
     EXPECT_GT(refused, kRtfVariants / 4);
+}
+
+TEST(HostileInput, CutRichTextIsRefused) {
+    const QByteArray original = KitHelpRtf(true);
+    std::mt19937 random(1394);
+    // Every piece without the closing brace of the outermost group.
+    const int accepted = FirstAcceptedCut(original, static_cast<int>(original.lastIndexOf('}')) + 1,
+                                          random, [](const QByteArray& piece) {
+                                              QTextDocument document;
+                                              try {
+                                                  RtfReader::Read(piece, document);
+                                                  return true;
+                                              } catch (const EParserError&) {
+                                                  return false;
+                                              }
+                                          });
+    EXPECT_EQ(accepted, -1) << "the help text cut after " << accepted << " bytes was read";
 }

@@ -21,7 +21,9 @@ constexpr int kPixelOffsetAt = 10;
 constexpr int kInfoSizeAt = 14;
 constexpr int kWidthAt = 18;
 constexpr int kHeightAt = 22;
+constexpr int kPlanesAt = 26;
 constexpr int kBitCountAt = 28;
+constexpr int kCompressionAt = 30;
 constexpr int kColoursUsedAt = 46;
 
 QByteArray SaveAsBmp(const QImage& image) {
@@ -339,5 +341,150 @@ INSTANTIATE_TEST_SUITE_P(
                               Poke<quint32>(bmp, kColoursUsedAt, 0xFFFFFFFFu);
                               return StoredBitmap(bmp);
                           },
-                          "Bitmap image is not valid"}),
+                          "BMP palette of 4294967295 entries is too large"},
+        DamagedBitmapCase{"TwoColourPlanes",
+                          [](QByteArray bmp) {
+                              Poke<quint16>(bmp, kPlanesAt, 2);
+                              return StoredBitmap(bmp);
+                          },
+                          "BMP with 2 colour planes is not valid"},
+        DamagedBitmapCase{"UnknownCompression",
+                          [](QByteArray bmp) {
+                              Poke<quint32>(bmp, kCompressionAt, 4);
+                              return StoredBitmap(bmp);
+                          },
+                          "BMP compression 4 is not supported"},
+        DamagedBitmapCase{"BitFieldsWithEightBits",
+                          [](QByteArray bmp) {
+                              Poke<quint32>(bmp, kCompressionAt, 3);
+                              return StoredBitmap(bmp);
+                          },
+                          "BMP bit fields need 16 or 32 bits per pixel, not 8"},
+        // The 256 entries of 4 bytes end at byte 54 + 1024 = 1078.
+        DamagedBitmapCase{"PaletteCutOff",
+                          [](QByteArray bmp) { return StoredBitmap(bmp.left(1070)); },
+                          "BMP colour table is truncated"},
+        DamagedBitmapCase{"PixelOffsetInsideThePalette",
+                          [](QByteArray bmp) {
+                              Poke<quint32>(bmp, kPixelOffsetAt, 1000);
+                              return StoredBitmap(bmp);
+                          },
+                          "BMP pixel data offset 1000 lies inside the headers"}),
     [](const ::testing::TestParamInfo<DamagedBitmapCase>& info) { return info.param.Name; });
+
+// The fixed cases of tests/data/bmp (written by make-bmps.py there): files in the other
+// header and pixel layouts BMP allows, each read with every pixel as the script's formulas
+// give it, or refused with its reason.
+namespace {
+
+QRgb TrueColourFixtureAt(int x, int y) {
+    return qRgb(40 * x + 10, 60 * y + 20, 200 - 30 * x - 10 * y);
+}
+
+// Black, red, green, yellow, blue, magenta, cyan, white: bit 0 red, bit 1 green, bit 2 blue.
+QRgb EightColourFixtureAt(int x, int y) {
+    const int colour = (x + 2 * y) % 8;
+    return qRgb(colour & 1 ? 255 : 0, colour & 2 ? 255 : 0, colour & 4 ? 255 : 0);
+}
+
+// The same colours in 5-6-5 bit fields: Qt's reader widens a field by shifting it left, so a
+// full 5-bit field becomes 248 and a full 6-bit one 252, not 255.
+QRgb EightColour565FixtureAt(int x, int y) {
+    const int colour = (x + 2 * y) % 8;
+    return qRgb(colour & 1 ? 248 : 0, colour & 2 ? 252 : 0, colour & 4 ? 248 : 0);
+}
+
+struct BmpFixtureCase {
+    const char* Name;
+    const char* File;
+    TPixelFormat Format;
+    QRgb (*PixelAt)(int x, int y); // nullptr: the file is refused
+    const char* Refusal;
+};
+
+class TBitmapFixture : public ::testing::TestWithParam<BmpFixtureCase> {};
+
+} // namespace
+
+TEST_P(TBitmapFixture, IsReadPixelForPixelOrRefusedWithItsReason) {
+    const BmpFixtureCase& c = GetParam();
+    const QByteArray bmp = ReadFileBytes(QStringLiteral(TEST_DATA_DIR "/bmp/") + c.File);
+    ASSERT_FALSE(bmp.isEmpty());
+    TBitmap bitmap;
+    if (c.PixelAt == nullptr) {
+        EXPECT_THAT(ErrorOf([&] { bitmap.LoadFromBmp(bmp); }), HasSubstr(c.Refusal));
+        EXPECT_EQ(bitmap.Width(), 0);
+        return;
+    }
+    bitmap.LoadFromBmp(bmp);
+    EXPECT_EQ(bitmap.PixelFormat(), c.Format);
+    ASSERT_EQ(bitmap.Width(), 5);
+    ASSERT_EQ(bitmap.Height(), 3);
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 5; ++x) {
+            EXPECT_EQ(bitmap.Image().pixel(x, y), c.PixelAt(x, y)) << x << "," << y;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TBitmapFixture,
+    ::testing::Values(
+        BmpFixtureCase{"TopDown24", "topdown24.bmp", pf24bit, TrueColourFixtureAt, nullptr},
+        BmpFixtureCase{"Os2Header24", "os2-24.bmp", pf24bit, TrueColourFixtureAt, nullptr},
+        BmpFixtureCase{"Os2Header8", "os2-8.bmp", pf8bit, EightColourFixtureAt, nullptr},
+        BmpFixtureCase{"BitFields565", "bitfields565.bmp", pf32bit, EightColour565FixtureAt,
+                       nullptr},
+        BmpFixtureCase{"BitFields32", "bitfields32.bmp", pf32bit, TrueColourFixtureAt, nullptr},
+        BmpFixtureCase{"Rle8", "rle8.bmp", pf8bit, nullptr,
+                       "RLE-compressed bitmaps are not supported"},
+        BmpFixtureCase{"Rle4", "rle4.bmp", pf8bit, nullptr,
+                       "RLE-compressed bitmaps are not supported"}),
+    [](const ::testing::TestParamInfo<BmpFixtureCase>& info) { return info.param.Name; });
+
+// Inputs the fuzz target found (fuzz/bmp.cpp), kept as they were found: each was refused by
+// Qt's reader without a reason of this reader's own.
+struct FoundBitmapCase {
+    const char* Name;
+    const char* Hex;
+    const char* Expected;
+};
+
+class TBitmapFound : public ::testing::TestWithParam<FoundBitmapCase> {};
+
+TEST_P(TBitmapFound, IsRefusedWithItsReason) {
+    const FoundBitmapCase& c = GetParam();
+    TBitmap bitmap;
+    EXPECT_THAT(ErrorOf([&] { bitmap.LoadFromBmp(QByteArray::fromHex(c.Hex)); }),
+                HasSubstr(c.Expected));
+    EXPECT_EQ(bitmap.Width(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fuzz, TBitmapFound,
+    ::testing::Values(
+        // 16-bit bit fields whose red mask is two runs and whose green and blue masks cover
+        // all 32 bits.
+        FoundBitmapCase{
+            "BitFieldMaskOfAllBits",
+            "424d660000000000000042000000280000000500000003000000010010000300000024000000130b"
+            "00000000000000f80000e00700001f0000ffffffffffffffffffffffffffffffffffffffffffffff"
+            "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff"
+            "ffffffffffffffffffffffffffffffffffffffffffffffffffffffff001f001ff8ff07ffff000000"
+            "00e007e0ff1f001ff8ff070000000000f8e007e0ff1f000000",
+            "BMP bit field mask ff00001f is not supported"},
+        // A 124-byte header with 16-bit bit fields whose alpha mask covers all 32 bits.
+        FoundBitmapCase{
+            "AlphaMaskOfAllBits",
+            "424d02010000000000008a0000007c0000000c000000050000000100100003000000780000000000"
+            "0000000000000000004247527300000000000000000000000000ffffffffffffffffffffffffffff"
+            "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff"
+            "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff0000000000"
+            "00000000000000000000000000000000000000000000000000000000000004000000000000000000"
+            "000000000000ffffffffffffffffbef7fbde3ce7def7ffffffffffffffff9def7def7defbef779ce"
+            "38c658c67defbef79def7defffffb6b5139d139d17bed6b534a555ad58c69ad658c659ceffff9def"
+            "9def7defbef799cead58c69affffffffffffffffffffffffffffffffffffffffffffffffffffffff"
+            "ffffffffffffffffffffd658c659ceffff9def9def7defbef799cec138c658c67defdef7def7def7"
+            "ffffffffffffffffffffdef73ce75ce7def7ffffffffffffffff",
+            "BMP bit field mask ffffffff is not supported"}),
+    [](const ::testing::TestParamInfo<FoundBitmapCase>& info) { return info.param.Name; });
