@@ -44,7 +44,7 @@ QtForm* TForm::Window() const {
 }
 
 int TForm::MenuHeight() const {
-    return Window()->MenuBarShown() ? kMenuBarHeight : 0;
+    return Window()->MenuBarHeight();
 }
 
 int TForm::ClientWidth() const {

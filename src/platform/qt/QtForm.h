@@ -30,6 +30,8 @@ public:
     void SetPlacedByWindowManager(bool Value);
     void SetMenuBarShown(bool Shown);
     bool MenuBarShown() const;
+    // What the menu bar takes of the window's height: 0 while hidden.
+    int MenuBarHeight() const;
     void AttachMenu(QtMenuItem* Root);
     void DetachMenu(QtMenuItem* Root);
 
