@@ -19,6 +19,7 @@
 class QImage;
 class QPainter;
 class QtWinControl;
+class TGraphicControl;
 
 class TWinControl : public TControl {
     Q_OBJECT
@@ -91,8 +92,12 @@ protected:
     void SetChildOrder(TControl* Child, int Position);
 
 private:
+    // Paints the visible graphic children in Region, in z-order, up to (not including) Below.
     void PaintControls(QPainter& Painter, const TRect& Region, const QImage* Surface,
-                       const TPoint& SurfaceOrigin);
+                       const TPoint& SurfaceOrigin, const TControl* Below = nullptr);
+    friend class TGraphicControl;
+    // Off screen, over Control's whole rectangle: what this control paints beneath it.
+    QImage DrawBeneath(const TGraphicControl* Control);
     bool HasGraphicChildIn(const TRect& Region) const;
     static const QImage* DirectSurface(const QPainter& Painter, TPoint& Origin);
     void ApplyAnchors(TControl* Child);

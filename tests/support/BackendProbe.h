@@ -44,7 +44,7 @@ public:
     static void LeaveWindow(TWinControl* Control) { Control->MouseLeaveWindow(BackendKey()); }
     static void EnterWindow(TWinControl* Control) { Control->MouseEnterWindow(BackendKey()); }
     static void PaintOn(TGraphicControl& Control, QPainter& Painter) {
-        Control.PaintOn(Painter, nullptr, TPoint());
+        Control.PaintOn(Painter, nullptr, TPoint(), true);
     }
     static QImage Grab(const TWinControl* Control) { return Widget(Control)->grab().toImage(); }
     static QImage Grab(const TWinControl* Control, const TRect& Rect) {
