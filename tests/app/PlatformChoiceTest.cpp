@@ -1,4 +1,5 @@
 #include "PlatformChoice.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
