@@ -38,7 +38,9 @@ TDCPowerSetting DCPowerSettingFor(int ItemIndex) {
 
 } // namespace
 
-TMainForm::TMainForm(TComponent* AOwner) : TMainForm(AOwner, QString::fromUtf8(kTemplateLayout)) {}
+// Converted straight from the compiled-in bytes (-1: up to their end), with no copy of them first.
+TMainForm::TMainForm(TComponent* AOwner)
+    : TMainForm(AOwner, QString::fromUtf8(kTemplateLayout, -1)) {}
 
 TMainForm::TMainForm(TComponent* AOwner, const QString& LayoutText) : TForm(AOwner) {
     LoadLayout(LayoutText);

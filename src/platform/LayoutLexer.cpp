@@ -196,31 +196,36 @@ LayoutLexer::Token LayoutLexer::ReadBinary() {
         Fail(QStringLiteral("Unterminated binary data"));
     }
     // Written through a raw pointer into storage sized for the most bytes the digits can
-    // make, then trimmed: appending byte by byte costs more than the decoding.
+    // make, then trimmed: appending byte by byte costs more than the decoding. The position
+    // and line are kept in locals: a store through a char pointer may alias any member, so
+    // members would be reloaded and stored again at every byte.
     token.Binary.resize((end - FPos) / 2);
     char* out = token.Binary.data();
-    const char16_t* text = reinterpret_cast<const char16_t*>(FText.constData());
+    const char16_t* const text = reinterpret_cast<const char16_t*>(FText.constData());
+    qsizetype pos = FPos;
+    int line = FLine;
     int high = -1;
-    for (; FPos < end; ++FPos) {
+    for (; pos < end; ++pos) {
         // The bulk: whole bytes, two digits at a time, up to the next line break.
-        while (high < 0 && FPos + 1 < end) {
-            const int highDigit = HexValue(text[FPos]);
-            const int lowDigit = HexValue(text[FPos + 1]);
+        while (high < 0 && pos + 1 < end) {
+            const int highDigit = HexValue(text[pos]);
+            const int lowDigit = HexValue(text[pos + 1]);
             if ((highDigit | lowDigit) < 0) {
                 break;
             }
             *out++ = static_cast<char>((highDigit << 4) | lowDigit);
-            FPos += 2;
+            pos += 2;
         }
-        if (FPos >= end) {
+        if (pos >= end) {
             break;
         }
-        const char16_t c = text[FPos];
+        const char16_t c = text[pos];
         const int value = HexValue(c);
         if (value < 0) {
             if (c == u'\n') {
-                ++FLine;
+                ++line;
             } else if (!QChar(c).isSpace()) {
+                FLine = line;
                 Fail(QStringLiteral("Bad character '%1' in binary data").arg(QChar(c)));
             }
         } else if (high < 0) {
@@ -231,7 +236,8 @@ LayoutLexer::Token LayoutLexer::ReadBinary() {
         }
     }
     token.Binary.truncate(out - token.Binary.constData());
-    ++FPos;
+    FPos = static_cast<int>(end) + 1;
+    FLine = line;
     if (high >= 0) {
         Fail(QStringLiteral("Binary data has an odd number of hex digits"));
     }

@@ -29,7 +29,8 @@ private:
     Token ReadBinary();
     [[noreturn]] void Fail(const QString& Message) const;
 
-    QString FText;
+    // Read only: a non-const QString would copy the whole layout on its first indexed read.
+    const QString FText;
     int FPos = 0;
     int FLine = 1;
 };

@@ -17,7 +17,7 @@ QByteArray StoredData::LengthPrefixed(const QByteArray& Data, const char* What) 
                 .arg(length)
                 .arg(Data.size() - 4));
     }
-    return Data.mid(4);
+    return QByteArray::fromRawData(Data.constData() + 4, Data.size() - 4);
 }
 
 QByteArray StoredData::WithLength(const QByteArray& Payload) {

@@ -21,7 +21,8 @@ public:
     virtual bool Empty() const { return Width() <= 0 || Height() <= 0; }
     // Draws the graphic scaled into Rect.
     virtual void Draw(TCanvas& ACanvas, const TRect& Rect) = 0;
-    // Reads the graphic from the data a stored layout carries for it.
+    // Reads the graphic from the data a stored layout carries for it. Data may be a view into
+    // a larger buffer: decode from it, keep no reference to it.
     virtual void ReadData(const QByteArray& Data) = 0;
     virtual std::unique_ptr<TGraphic> Clone() const = 0;
 

@@ -59,7 +59,9 @@ void TPicture::SetData(const QByteArray& Value) {
             QStringLiteral("Unknown picture graphic class %1").arg(QString::fromLatin1(className)));
     }
     std::unique_ptr<TGraphic> graphic = it->second();
-    graphic->ReadData(Value.mid(1 + nameLength));
+    // A view, not a copy: the graphic decodes the bytes while Value holds them.
+    graphic->ReadData(
+        QByteArray::fromRawData(Value.constData() + 1 + nameLength, Value.size() - 1 - nameLength));
     FGraphic = std::move(graphic);
     FData = Value;
     Attach();
