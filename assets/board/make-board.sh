@@ -1,10 +1,13 @@
 #!/bin/bash
 # Renders the KP4-SS-30 board photograph shown in the main window.
 #
-#   bash assets/board/make-board.sh
+#   bash assets/board/make-board.sh        the picture: board.jpg
+#   bash assets/board/make-board.sh 2x     its rendering for screens of twice the pixel
+#                                          density: board-2x.jpg
 #
 # Writes assets/board/board.jpg: 600x484, progressive JPEG, sRGB profile
-# embedded, about 95 KB. Needs root (or the packages below already present):
+# embedded, about 95 KB; or board-2x.jpg: 1200x968, about 300 KB, the same scene
+# rendered at twice the size. Needs root (or the packages below already present):
 #   povray               renderer
 #   imagemagick          post-processing (/usr/bin/convert, /usr/bin/identify)
 #   libjpeg-turbo-progs  cjpeg (progressive encoding, ICC embedding)
@@ -15,12 +18,35 @@
 set -euo pipefail
 
 HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-OUT="$HERE/board.jpg"
-WIDTH=600
-HEIGHT=484
-TARGET=96000        # bytes; accepted window below
-MIN_SIZE=90000
-MAX_SIZE=100000
+case "${1:-1x}" in
+1x)
+  OUT="$HERE/board.jpg"
+  WIDTH=600
+  HEIGHT=484
+  TARGET=96000 # bytes; accepted window below
+  MIN_SIZE=90000
+  MAX_SIZE=100000
+  BLUR=0.35    # softness, in pixels of this rendering
+  GRAIN=0.22   # sensor grain strength
+  ;;
+2x)
+  # Twice the pixels each way: the softness spans the same part of the board, so its radius
+  # doubles; the grain is finer per pixel and a little weaker, so that the picture seen at
+  # half size has the 1x grain; four times the pixels, about three times the bytes.
+  OUT="$HERE/board-2x.jpg"
+  WIDTH=1200
+  HEIGHT=968
+  TARGET=300000
+  MIN_SIZE=280000
+  MAX_SIZE=320000
+  BLUR=0.7
+  GRAIN=0.18
+  ;;
+*)
+  echo "usage: $0 [1x|2x]" >&2
+  exit 2
+  ;;
+esac
 
 PACKAGES=(povray imagemagick libjpeg-turbo-progs icc-profiles-free fonts-dejavu-core)
 ICC=/usr/share/color/icc/sRGB.icc
@@ -46,8 +72,8 @@ echo "render: $(( $(date +%s) - start )) s"
 # camera finish: slight lens fall-off, sensor grain, a touch of softness
 "$CONVERT" render.png \
   \( -size ${WIDTH}x${HEIGHT} radial-gradient:white-gray78 \) -compose multiply -composite \
-  -gaussian-blur 0x0.35 \
-  \( -size ${WIDTH}x${HEIGHT} xc:gray50 -seed 4301 -attenuate 0.22 +noise Gaussian \
+  -gaussian-blur 0x$BLUR \
+  \( -size ${WIDTH}x${HEIGHT} xc:gray50 -seed 4301 -attenuate $GRAIN +noise Gaussian \
      -colorspace Gray \) -compose Overlay -composite \
   -depth 8 -type TrueColor photo.ppm
 

@@ -247,8 +247,15 @@ void TBoardHighlight::BuildImages() {
     for (const auto& look : looks) {
         look.Image->SetSize(Width(), Height());
     }
+    // Where the circle is partly out of sight, its canvas does not show all that lies beneath.
+    TBitmap beneath;
+    TCanvas* background = Canvas();
+    if (!WhollyPainted()) {
+        DrawBeneath(beneath);
+        background = beneath.Canvas();
+    }
     for (const auto& look : looks) {
-        BitBlt(*look.Image->Canvas(), 0, 0, Width(), Height(), *Canvas(), 0, 0);
+        BitBlt(*look.Image->Canvas(), 0, 0, Width(), Height(), *background, 0, 0);
         ShadeRing(*look.Image, FRingColor, look.Intensity, look.WhiteCore);
     }
 }

@@ -1,6 +1,7 @@
 #include "SettingsProgram.h"
 
 #include "Exception.h"
+#include "PlatformChoice.h"
 #include "PlatformClasses.h"
 #include "SetupCtrls.h"
 #include "TApplication.h"
@@ -14,6 +15,7 @@ int RunSettings(const std::function<void()>& BeforeRun) {
     RegisterPlatformClasses();
     RegisterSetupCtrls();
 
+    ApplyPlatformChoice();
     TApplication application;
     Application->SetDesktopEntry(QStringLiteral(SETTINGS_APP_ID));
     Application->Initialize();

@@ -1,9 +1,55 @@
 #include "Colors.h"
 
+#include <QGuiApplication>
+#include <QPalette>
 #include <array>
 #include <utility>
 
 namespace {
+
+bool gSystemColorsFollowPalette = false;
+
+// The palette colour that stands for each classic system colour index.
+struct TPaletteColor {
+    QPalette::ColorGroup Group;
+    QPalette::ColorRole Role;
+};
+constexpr TPaletteColor kActive(QPalette::ColorRole Role) {
+    return {QPalette::Active, Role};
+}
+constexpr std::array<TPaletteColor, 31> kPaletteColors = {
+    kActive(QPalette::Window),            // clScrollBar
+    kActive(QPalette::Window),            // clBackground
+    kActive(QPalette::Highlight),         // clActiveCaption
+    kActive(QPalette::Window),            // clInactiveCaption
+    kActive(QPalette::Window),            // clMenu
+    kActive(QPalette::Base),              // clWindow
+    kActive(QPalette::Shadow),            // clWindowFrame
+    kActive(QPalette::WindowText),        // clMenuText
+    kActive(QPalette::Text),              // clWindowText
+    kActive(QPalette::HighlightedText),   // clCaptionText
+    kActive(QPalette::Window),            // clActiveBorder
+    kActive(QPalette::Window),            // clInactiveBorder
+    kActive(QPalette::Dark),              // clAppWorkSpace
+    kActive(QPalette::Highlight),         // clHighlight
+    kActive(QPalette::HighlightedText),   // clHighlightText
+    kActive(QPalette::Window),            // clBtnFace
+    kActive(QPalette::Dark),              // clBtnShadow
+    {QPalette::Disabled, QPalette::Text}, // clGrayText
+    kActive(QPalette::ButtonText),        // clBtnText
+    kActive(QPalette::WindowText),        // clInactiveCaptionText
+    kActive(QPalette::Light),             // clBtnHighlight
+    kActive(QPalette::Shadow),            // cl3DDkShadow
+    kActive(QPalette::Midlight),          // cl3DLight
+    kActive(QPalette::ToolTipText),       // clInfoText
+    kActive(QPalette::ToolTipBase),       // clInfoBk
+    kActive(QPalette::Window),            // (unused index)
+    kActive(QPalette::Link),              // clHotLight
+    kActive(QPalette::Highlight),         // clGradientActiveCaption
+    kActive(QPalette::Window),            // clGradientInactiveCaption
+    kActive(QPalette::Highlight),         // clMenuHighlight
+    kActive(QPalette::Window),            // clMenuBar
+};
 
 // Classic system colours by index (0x00BBGGRR), as a default desktop shows them.
 constexpr std::array<std::uint32_t, 31> kSystemColors = {
@@ -48,10 +94,18 @@ constexpr std::pair<const char*, int> kIdents[] = {
 
 } // namespace
 
+void SetSystemColorsFollowPalette(bool Follow) {
+    gSystemColorsFollowPalette = Follow;
+}
+
 QColor ColorToQColor(TColor Color) {
     auto bgr = static_cast<std::uint32_t>(Color);
     if ((bgr & 0x80000000u) != 0) {
         const std::uint32_t index = bgr & 0xFFu;
+        if (gSystemColorsFollowPalette && index < kPaletteColors.size() && qGuiApp != nullptr) {
+            const TPaletteColor entry = kPaletteColors.at(index);
+            return QGuiApplication::palette().color(entry.Group, entry.Role);
+        }
         bgr = index < kSystemColors.size() ? kSystemColors.at(index) : 0;
     }
     return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),

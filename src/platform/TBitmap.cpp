@@ -202,8 +202,12 @@ void TBitmap::SetSize(int AWidth, int AHeight) {
         FImage = QImage();
     } else if (FImage.isNull()) {
         FImage = QImage(AWidth, AHeight, QtFormat(FPixelFormat));
+        // Qt leaves a new image's memory as it found it: start white, as a new canvas's brush.
         if (FPixelFormat == pf8bit) {
             FImage.setColorCount(256);
+            FImage.fill(0);
+        } else {
+            FImage.fill(Qt::white);
         }
     } else {
         FImage = FImage.copy(0, 0, AWidth, AHeight);

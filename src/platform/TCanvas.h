@@ -62,6 +62,13 @@ public:
     // Surface, when given, is what the painter draws on, with the control's (0, 0) at Origin.
     void BeginPaint(QPainter* Painter, const QImage* Surface = nullptr, TPoint Origin = {});
     void EndPaint();
+    // What is lent now, so that a nested paint on the same canvas can put it back.
+    struct TPaintTarget {
+        QPainter* Painter = nullptr;
+        const QImage* Surface = nullptr;
+        TPoint Origin;
+    };
+    TPaintTarget PaintTarget() const { return {FPainter, FSurface, FSurfaceOrigin}; }
     bool CanDraw() const { return FPainter != nullptr || FImage != nullptr; }
     QImage* Image() const { return FImage; }
     void SetImage(QImage* Target) { FImage = Target; }

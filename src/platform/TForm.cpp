@@ -67,7 +67,7 @@ void TForm::PushStateToHandle() {
 }
 
 int TForm::MenuHeight() const {
-    return FWindow != nullptr && FWindow->MenuBarShown() ? kMenuBarHeight : 0;
+    return FWindow != nullptr ? FWindow->MenuBarHeight() : 0;
 }
 
 int TForm::ClientWidth() const {

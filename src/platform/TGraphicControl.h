@@ -7,6 +7,8 @@
 #include "TCanvas.h"
 #include "TControl.h"
 
+class TBitmap;
+
 class QPainter;
 
 class TGraphicControl : public TControl {
@@ -19,16 +21,24 @@ public:
 
     // Entry point of the back end: paints the control alone, with nothing beneath it to read
     // back.
-    void PaintOn(BackendKey, QPainter& Painter) { PaintOn(Painter, nullptr, TPoint()); }
+    void PaintOn(BackendKey, QPainter& Painter) { PaintOn(Painter, nullptr, TPoint(), true); }
 
 protected:
     virtual void Paint() {}
+    // While painting: whether the parent's paint covers the whole control, so that the canvas
+    // reads back everything beneath it (not so where the control lies partly outside the
+    // window or outside the region being painted).
+    bool WhollyPainted() const { return FWhollyPainted; }
+    // Draws off screen what the parent draws beneath this control over its whole rectangle
+    // (the parent's own painting and the graphic controls below this one) into Target.
+    void DrawBeneath(TBitmap& Target);
 
 private:
     // The parent lends its painter, whose origin is this control's, and the surface it paints
     // on, on which this control's (0, 0) is at SurfaceOrigin.
-    void PaintOn(QPainter& Painter, const QImage* Surface, const TPoint& SurfaceOrigin);
+    void PaintOn(QPainter& Painter, const QImage* Surface, const TPoint& SurfaceOrigin, bool Whole);
     friend class TWinControl;
 
     TCanvas FCanvas;
+    bool FWhollyPainted = false;
 };

@@ -473,11 +473,33 @@ void TWinControl::PaintHandler(BackendKey, QPainter& Painter, const TRect& Regio
     Painter.drawImage(Region.Left, Region.Top, surface);
 }
 
+QImage TWinControl::DrawBeneath(const TGraphicControl* Control) {
+    const TRect bounds = Control->BoundsRect();
+    QImage surface(std::max(1, bounds.Width()), std::max(1, bounds.Height()), QImage::Format_RGB32);
+    surface.fill(ColorToQColor(Color()));
+    // This control's canvas may be lent to a paint in progress: lend it here, then put it back.
+    const TCanvas::TPaintTarget lent = FCanvas.PaintTarget();
+    {
+        QPainter offscreen(&surface);
+        offscreen.translate(-bounds.Left, -bounds.Top);
+        const TPoint origin(-bounds.Left, -bounds.Top);
+        FCanvas.BeginPaint(&offscreen, &surface, origin);
+        const auto putBack = qScopeGuard(
+            [this, &lent] { FCanvas.BeginPaint(lent.Painter, lent.Surface, lent.Origin); });
+        Paint();
+        PaintControls(offscreen, bounds, &surface, origin, Control);
+    }
+    return surface;
+}
+
 void TWinControl::PaintControls(QPainter& Painter, const TRect& Region, const QImage* Surface,
-                                const TPoint& SurfaceOrigin) {
+                                const TPoint& SurfaceOrigin, const TControl* Below) {
     // Copy: a child's Paint may change the list (for instance by resizing itself).
     const std::vector<TControl*> children = FControls;
     for (TControl* child : children) {
+        if (child == Below) {
+            break;
+        }
         auto* graphic = qobject_cast<TGraphicControl*>(child);
         if (graphic == nullptr || !child->Visible()) {
             continue;
@@ -491,7 +513,8 @@ void TWinControl::PaintControls(QPainter& Painter, const TRect& Region, const QI
         Painter.setClipRect(bounds.Left, bounds.Top, bounds.Width(), bounds.Height(),
                             Qt::IntersectClip);
         Painter.translate(bounds.Left, bounds.Top);
-        graphic->PaintOn(Painter, Surface, SurfaceOrigin + bounds.TopLeft());
+        graphic->PaintOn(Painter, Surface, SurfaceOrigin + bounds.TopLeft(),
+                         Region.Contains(bounds));
     }
 }
 

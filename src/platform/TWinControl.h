@@ -21,6 +21,7 @@
 
 class QImage;
 class QPainter;
+class TGraphicControl;
 class WSWinControl;
 
 class TWinControl : public TControl {
@@ -107,8 +108,12 @@ protected:
     void SetChildOrder(TControl* Child, int Position);
 
 private:
+    // Paints the visible graphic children in Region, in z-order, up to (not including) Below.
     void PaintControls(QPainter& Painter, const TRect& Region, const QImage* Surface,
-                       const TPoint& SurfaceOrigin);
+                       const TPoint& SurfaceOrigin, const TControl* Below = nullptr);
+    friend class TGraphicControl;
+    // Off screen, over Control's whole rectangle: what this control paints beneath it.
+    QImage DrawBeneath(const TGraphicControl* Control);
     bool HasGraphicChildIn(const TRect& Region) const;
     void ApplyAnchors(TControl* Child);
     // After children moved, appeared or went away under a still cursor.

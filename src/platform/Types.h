@@ -33,6 +33,10 @@ struct TRect {
     constexpr bool Contains(const TPoint& P) const {
         return P.x() >= Left && P.x() < Right && P.y() >= Top && P.y() < Bottom;
     }
+    constexpr bool Contains(const TRect& R) const {
+        return R.IsEmpty() ||
+               (Left <= R.Left && R.Right <= Right && Top <= R.Top && R.Bottom <= Bottom);
+    }
     constexpr bool Intersects(const TRect& R) const {
         return Left < R.Right && R.Left < Right && Top < R.Bottom && R.Top < Bottom;
     }

@@ -1,5 +1,6 @@
 #include "QtApplication.h"
 
+#include "Colors.h"
 #include "QtAccessibility.h"
 #include "QtFormWindow.h"
 #include "QtWidgetSet.h"
@@ -8,6 +9,7 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QMessageBox>
+#include <QStyle>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -34,6 +36,15 @@ QtApplication::QtApplication(TApplication* Application, const QString& ProgramNa
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
                      Application, [this, Application] { AboutToBlock(Application); });
     QtAccessibility::Install();
+    SetSystemColorsFollowPalette(!ShowsDefaultLook());
+}
+
+// Qt's default style with its own palette: the classic system colours are kept there, so that
+// the page looks the same on every such desktop.
+bool QtApplication::ShowsDefaultLook() {
+    const QStyle* style = QApplication::style();
+    return style->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0 &&
+           QApplication::palette() == style->standardPalette();
 }
 
 // A window that has been shown but not painted is like a paint still queued: the loop is not

@@ -26,6 +26,7 @@ public:
 private:
     void AboutToBlock(TApplication* Application);
     static bool PaintPending();
+    static bool ShowsDefaultLook();
 
     std::unique_ptr<QApplication> FQtApp;
     std::unique_ptr<QTimer> FPaintWait;

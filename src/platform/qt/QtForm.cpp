@@ -36,8 +36,7 @@ void QtForm::SetFrame(const TRect& Outer, int ClientWidth, int ClientHeight) {
         FWindow->windowHandle() != nullptr) {
         FWindow->windowHandle()->setFramePosition(QPoint(Outer.Left, Outer.Top));
     }
-    FWindow->resize(std::max(1, ClientWidth),
-                    std::max(1, ClientHeight + (MenuBarShown() ? TForm::kMenuBarHeight : 0)));
+    FWindow->resize(std::max(1, ClientWidth), std::max(1, ClientHeight + MenuBarHeight()));
     FWindow->LayoutChildren();
 }
 
@@ -110,7 +109,7 @@ void QtForm::SetWindowStyle(TFormBorderStyle Border, TFormStyle Style) {
 
 void QtForm::SetSizeLimits(int MinClientWidth, int MinClientHeight, int MaxClientWidth,
                            int MaxClientHeight) {
-    const int menu = MenuBarShown() ? TForm::kMenuBarHeight : 0;
+    const int menu = MenuBarHeight();
     FWindow->setMinimumSize(MinClientWidth, MinClientHeight > 0 ? MinClientHeight + menu : 0);
     FWindow->setMaximumSize(MaxClientWidth > 0 ? MaxClientWidth : QWIDGETSIZE_MAX,
                             MaxClientHeight > 0 ? MaxClientHeight + menu : QWIDGETSIZE_MAX);
@@ -129,8 +128,8 @@ void QtForm::SetMenuBarShown(bool Shown) {
     FWindow->SetMenuBarShown(Shown);
 }
 
-bool QtForm::MenuBarShown() const {
-    return FWindow->MenuBarShown();
+int QtForm::MenuBarHeight() const {
+    return FWindow->MenuBarHeight();
 }
 
 void QtForm::AttachMenu(WSMenuItem* Root) {

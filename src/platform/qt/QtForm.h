@@ -28,7 +28,7 @@ public:
                        int MaxClientHeight) override;
     void SetPlacedByWindowManager(bool Value) override;
     void SetMenuBarShown(bool Shown) override;
-    bool MenuBarShown() const override;
+    int MenuBarHeight() const override;
     void AttachMenu(WSMenuItem* Root) override;
     void DetachMenu(WSMenuItem* Root) override;
 

@@ -14,7 +14,6 @@ QtFormWindow::QtFormWindow(QtForm* Handle, TForm* Form, QWidget* Client)
     FClient->setParent(this);
     FClient->show();
     FMenuBar->setNativeMenuBar(false);
-    FMenuBar->setFixedHeight(TForm::kMenuBarHeight);
     FMenuBar->hide();
 }
 
@@ -28,7 +27,20 @@ bool QtFormWindow::MenuBarShown() const {
 }
 
 int QtFormWindow::MenuBarHeight() const {
-    return MenuBarShown() ? TForm::kMenuBarHeight : 0;
+    return MenuBarShown() ? StyleMenuBarHeight() : 0;
+}
+
+int QtFormWindow::StyleMenuBarHeight() {
+    // The classic 20 pixels, or more where the style's entries are taller: a bar lower than
+    // its entries shows none of them, only its overflow arrow. Asked once of a bar with one
+    // entry, so that the height does not change as the menus are filled.
+    static const int height = [] {
+        QMenuBar probe;
+        probe.setNativeMenuBar(false);
+        probe.addAction(QStringLiteral("&File"));
+        return std::max(TForm::kMenuBarHeight, probe.sizeHint().height());
+    }();
+    return height;
 }
 
 void QtFormWindow::LayoutChildren() {

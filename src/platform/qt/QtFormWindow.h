@@ -19,6 +19,8 @@ public:
     // Shown, and not yet exposed since (a window paints as it is exposed): the loop is not
     // idle while a window waits for its first paint.
     bool AwaitingFirstPaint();
+    // The menu bar's height while it is shown, else 0.
+    int MenuBarHeight() const;
 
 protected:
     void resizeEvent(QResizeEvent* Event) override;
@@ -29,7 +31,7 @@ protected:
     void hideEvent(QHideEvent* Event) override;
 
 private:
-    int MenuBarHeight() const;
+    static int StyleMenuBarHeight();
 
     QtForm* FHandle;
     TForm* FForm;

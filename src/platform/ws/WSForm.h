@@ -17,7 +17,9 @@ public:
                                int MaxClientHeight) = 0;
     virtual void SetPlacedByWindowManager(bool Value) = 0;
     virtual void SetMenuBarShown(bool Shown) = 0;
-    virtual bool MenuBarShown() const = 0;
+    // What the menu bar takes of the window's height: 0 while hidden, else at least the classic
+    // height and as much as the style's entries need.
+    virtual int MenuBarHeight() const = 0;
     // Shows the children of a main menu's root item in the window's menu bar, and takes them
     // out again.
     virtual void AttachMenu(WSMenuItem* Root) = 0;

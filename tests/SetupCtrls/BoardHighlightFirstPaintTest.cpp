@@ -1,0 +1,138 @@
+#include "ShadeRing.h"
+#include "TBitmap.h"
+#include "TBoardHighlight.h"
+#include "TBoardImage.h"
+#include "TForm.h"
+#include "TPicture.h"
+#include "TestSupport.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+#include <memory>
+#include <sstream>
+
+namespace {
+
+// A board picture in which no two nearby pixels are alike, so that a look built over anything
+// but the picture (stale memory, the window's background, a neighbour's pixels) shows.
+QImage PatternedBoard(int Width, int Height) {
+    QImage image(Width, Height, QImage::Format_RGB32);
+    for (int y = 0; y < Height; ++y) {
+        for (int x = 0; x < Width; ++x) {
+            image.setPixel(x, y, qRgb((x * 7 + y) & 0xFF, (y * 5 + x * 3) & 0xFF, (x ^ y) & 0xFF));
+        }
+    }
+    return image;
+}
+
+// The look worked out straight from the picture: the ring shaded over the circle's rectangle.
+QImage LookOverPicture(const QImage& Picture, const TRect& Rect, TColor Color, float Intensity,
+                       bool WhiteCore) {
+    TBitmap bitmap;
+    bitmap.SetImage(Picture.copy(Rect.Left, Rect.Top, Rect.Width(), Rect.Height())
+                        .convertToFormat(QImage::Format_RGB32));
+    ShadeRing(bitmap, Color, Intensity, WhiteCore);
+    return bitmap.Image();
+}
+
+std::string Differences(const QImage& Actual, const QImage& Expected) {
+    if (Actual.size() != Expected.size()) {
+        return "size differs";
+    }
+    int count = 0;
+    std::ostringstream first;
+    for (int y = 0; y < Expected.height(); ++y) {
+        for (int x = 0; x < Expected.width(); ++x) {
+            if (Actual.pixel(x, y) != Expected.pixel(x, y) && ++count == 1) {
+                first << " first at (" << x << "," << y << "): " << std::hex << Actual.pixel(x, y)
+                      << " instead of " << Expected.pixel(x, y);
+            }
+        }
+    }
+    return count == 0 ? std::string() : std::to_string(count) + " pixels differ;" + first.str();
+}
+
+// A 400 x 300 board in a window of 300 x 200 client pixels: at the first paint one circle is
+// wholly in sight, one crosses the right edge, one the bottom edge and one the corner. Then
+// the window grows to show the whole board.
+TEST(BoardHighlightFirstPaint, ACircleOutOfSightAtItsFirstPaintLooksAsTheBoardBeneathIt) {
+    const QImage picture = PatternedBoard(400, 300);
+    TForm form(nullptr);
+    form.SetClientWidth(300);
+    form.SetClientHeight(200);
+    auto* board = new TBoardImage(&form);
+    board->SetCenterOnForm(false);
+    board->SetAutoSize(false);
+    board->SetParent(&form);
+    board->SetBounds(0, 0, 400, 300);
+    {
+        auto graphic = std::make_unique<TBitmap>();
+        graphic->SetImage(picture);
+        TPicture source;
+        source.SetGraphic(std::move(graphic));
+        board->SetPicture(&source);
+    }
+    const struct {
+        const char* Name;
+        TRect Bounds;
+        THighlightType Type;
+    } circles[] = {
+        {"Inside", TRect{20, 20, 85, 85}, htSettings},
+        {"AcrossRight", TRect{250, 40, 350, 120}, htOptions},
+        {"AcrossBottom", TRect{60, 150, 160, 260}, htCalibration},
+        {"AcrossCorner", TRect{270, 170, 341, 241}, htSettings},
+    };
+    std::vector<TBoardHighlight*> highlights;
+    for (const auto& c : circles) {
+        auto* h = new TBoardHighlight(&form);
+        h->SetName(QString::fromLatin1(c.Name));
+        h->SetParent(board);
+        h->SetBounds(c.Bounds.Left, c.Bounds.Top, c.Bounds.Width(), c.Bounds.Height());
+        h->SetTitle(QString::fromLatin1(c.Name));
+        h->SetHighlightType(c.Type);
+        highlights.push_back(h);
+    }
+    form.Show();
+    ASSERT_TRUE(WaitUntil([&] {
+        return std::all_of(highlights.begin(), highlights.end(),
+                           [](const TBoardHighlight* h) { return h->Prepared(); });
+    })) << "every circle reaches into the window and is painted";
+    form.SetClientWidth(420);
+    form.SetClientHeight(320);
+    RunEventLoopFor(50);
+
+    for (size_t i = 0; i < highlights.size(); ++i) {
+        const TBoardHighlight& h = *highlights[i];
+        const TRect& r = circles[i].Bounds;
+        const struct {
+            const char* Look;
+            const TBitmap& Image;
+            float Intensity;
+            bool WhiteCore;
+        } looks[] = {{"idle", h.IdleImage(), h.IdleIntensity(), false},
+                     {"lit", h.LitImage(), h.LitIntensity(), false},
+                     {"active", h.ActiveImage(), h.ActiveIntensity(), true}};
+        for (const auto& look : looks) {
+            const QImage expected =
+                LookOverPicture(picture, r, h.RingColor(), look.Intensity, look.WhiteCore);
+            EXPECT_EQ(
+                Differences(look.Image.Image().convertToFormat(QImage::Format_RGB32), expected), "")
+                << circles[i].Name << " " << look.Look;
+        }
+    }
+}
+
+// A new bitmap holds a defined picture, not whatever its memory held before.
+TEST(BitmapSize, ANewBitmapStartsWhite) {
+    for (int round = 0; round < 3; ++round) {
+        TBitmap bitmap;
+        bitmap.SetPixelFormat(pf32bit);
+        bitmap.SetSize(97, 61);
+        const QImage image = bitmap.Image();
+        QImage white(97, 61, QImage::Format_RGB32);
+        white.fill(qRgb(255, 255, 255));
+        EXPECT_EQ(Differences(image.convertToFormat(QImage::Format_RGB32), white), "");
+    }
+}
+
+} // namespace
