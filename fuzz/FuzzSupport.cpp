@@ -1,6 +1,7 @@
 #include "FuzzSupport.h"
 
 #include "PlatformClasses.h"
+#include "RegisterQtWidgetSet.h"
 #include "TApplication.h"
 
 #include <QRegularExpression>
@@ -10,6 +11,7 @@
 void StartApplication() {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     RegisterPlatformClasses();
+    RegisterQtWidgetSet();
     // Lives as long as the process: every input is read inside it.
     static TApplication application;
 }
