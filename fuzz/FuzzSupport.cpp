@@ -1,7 +1,7 @@
 #include "FuzzSupport.h"
 
 #include "PlatformClasses.h"
-#include "RegisterQtWidgetSet.h"
+#include "qt/RegisterQtWidgetSet.h"
 #include "TApplication.h"
 
 #include <QRegularExpression>
