@@ -1,8 +1,8 @@
 #include "FuzzSupport.h"
 
 #include "PlatformClasses.h"
-#include "qt/RegisterQtWidgetSet.h"
 #include "TApplication.h"
+#include "qt/RegisterQtWidgetSet.h"
 
 #include <QRegularExpression>
 #include <cstdio>
