@@ -1,17 +1,23 @@
 // What assistive technology learns of the controls through Qt's accessibility interfaces.
 
 #include "BackendProbe.h"
+#include "TButton.h"
+#include "TComboBox.h"
 #include "TCustomPanel.h"
 #include "TForm.h"
 #include "TGraphicControl.h"
 #include "TImage.h"
 #include "TLabel.h"
+#include "TMemo.h"
+#include "TRichEdit.h"
+#include "TStatusBar.h"
 #include "TestSupport.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -468,4 +474,24 @@ TEST_F(AccessibilityTest, LabelsSayTheirCaptionAndImagesWhatTheyShow) {
     ExpectChildren(Iface(Inner), {{QAccessible::StaticText, "Power source"},
                                   {QAccessible::Graphic, "TerminalImage"},
                                   {QAccessible::Graphic, "Power jack"}});
+}
+
+// Each kind sets its size before its window exists; assistive technology listening all along
+// must not be told about a window that is not there yet, and sees the control once placed.
+TEST_F(AccessibilityTest, NativeControlsMadeWhileAssistiveTechnologyListensAreShownOncePlaced) {
+    Listen();
+    const std::vector<std::pair<const char*, std::function<TWinControl*()>>> kinds{
+        {"memo", [this] { return new TMemo(Form.get()); }},
+        {"rich edit", [this] { return new TRichEdit(Form.get()); }},
+        {"button", [this] { return new TButton(Form.get()); }},
+        {"combo box", [this] { return new TComboBox(Form.get()); }},
+        {"status bar", [this] { return new TStatusBar(Form.get()); }},
+    };
+    for (const auto& [name, make] : kinds) {
+        TWinControl* control = make();
+        control->SetParent(Inner);
+        QAccessibleInterface* iface = Iface(BackendProbe::Widget(control));
+        ASSERT_NE(iface, nullptr) << name;
+        EXPECT_EQ(iface->parent(), Iface(Inner)) << name;
+    }
 }

@@ -64,7 +64,7 @@ void NameNativeWidgetsIn(const TWinControl* Parent) {
     for (int i = 0; i < Parent->ControlCount(); ++i) {
         if (const auto* windowed = qobject_cast<const TWinControl*>(Parent->Controls(i))) {
             QWidget* widget = QtAccessibility::WidgetOf(windowed);
-            if (IsNative(widget)) {
+            if (widget != nullptr && IsNative(widget)) {
                 NameNativeWidget(windowed, widget);
             }
             NameNativeWidgetsIn(windowed);
@@ -107,7 +107,10 @@ void QtAccessibility::Send(QAccessibleEvent& Event) {
 }
 
 QWidget* QtAccessibility::WidgetOf(const TWinControl* Control) {
-    return QtWinControl::Of(Control->Handle(QtWidgetSet::Key()))->Widget();
+    // A control whose window is not made yet (a kind makes it in its own constructor, after
+    // its base has set the bounds) has nothing to show assistive technology so far.
+    const QtWinControl* handle = QtWinControl::Of(Control->Handle(QtWidgetSet::Key()));
+    return handle != nullptr ? handle->Widget() : nullptr;
 }
 
 QAccessibleInterface* QtAccessibility::InterfaceOf(TControl* Control) {
@@ -151,7 +154,8 @@ QAccessible::State QtAccessibility::State(const TControl* Control) {
     QAccessible::State state;
     state.invisible = !Control->Showing();
     const TWinControl* parent = Control->Parent();
-    state.disabled = !Control->Enabled() || (parent != nullptr && !WidgetOf(parent)->isEnabled());
+    const QWidget* parentWidget = parent != nullptr ? WidgetOf(parent) : nullptr;
+    state.disabled = !Control->Enabled() || (parentWidget != nullptr && !parentWidget->isEnabled());
     state.checkable = Control->AccessibleCheckable();
     state.checked = state.checkable && Control->AccessibleChecked();
     return state;
@@ -208,8 +212,12 @@ QAccessible::Event PlainEvent(TChange Change) {
 // Qt's widgets report their own moves, visibility and parents; a native widget also its state.
 void QtAccessibility::WindowedChanged(TWinControl* Control, TChange Change) {
     QWidget* widget = WidgetOf(Control);
+    if (widget == nullptr) {
+        // Its window takes the control's state when it is made; nobody has seen it before.
+        return;
+    }
     if (Change == TChange::Order) {
-        if (Control->Parent() != nullptr) {
+        if (Control->Parent() != nullptr && WidgetOf(Control->Parent()) != nullptr) {
             QAccessibleEvent event(WidgetOf(Control->Parent()), QAccessible::ObjectReorder);
             Send(event);
         }
@@ -240,8 +248,10 @@ void QtAccessibility::WindowlessChanged(TControl* Control, TChange Change) {
         return;
     }
     if (Change == TChange::Order) {
-        QAccessibleEvent event(WidgetOf(Control->Parent()), QAccessible::ObjectReorder);
-        Send(event);
+        if (QWidget* parentWidget = WidgetOf(Control->Parent())) {
+            QAccessibleEvent event(parentWidget, QAccessible::ObjectReorder);
+            Send(event);
+        }
     } else if (Change == TChange::State) {
         QAccessibleStateChangeEvent event(QtAccessibleGraphic::For(Control), ChangeableStates());
         Send(event);
