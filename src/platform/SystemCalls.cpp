@@ -45,8 +45,15 @@ bool BitBlt(TCanvas& Dest, int X, int Y, int Width, int Height, const TCanvas& S
     if (image == nullptr) {
         return false;
     }
-    const TPoint from = TPoint(SourceX, SourceY) + Source.ReadableOrigin();
-    Dest.CopyImage(Bounds(X, Y, Width, Height), *image, Bounds(from.x(), from.y(), Width, Height));
+    if (Source.DevicePixelRatio() == 1.0 && Dest.DevicePixelRatio() == 1.0) {
+        const TPoint from = TPoint(SourceX, SourceY) + Source.ReadableOrigin();
+        Dest.CopyImage(Bounds(X, Y, Width, Height), *image,
+                       Bounds(from.x(), from.y(), Width, Height));
+        return true;
+    }
+    // Device pixels to device pixels; a source of fewer pixels grows by whole pixels, unblurred.
+    const QRect from = Source.DeviceRect(Bounds(SourceX, SourceY, Width, Height));
+    Dest.DrawDeviceImage(Bounds(X, Y, Width, Height), *image, from, false);
     return true;
 }
 

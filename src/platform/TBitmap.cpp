@@ -202,6 +202,7 @@ void TBitmap::SetSize(int AWidth, int AHeight) {
         FImage = QImage();
     } else if (FImage.isNull()) {
         FImage = QImage(AWidth, AHeight, QtFormat(FPixelFormat));
+        FImage.setDevicePixelRatio(FDevicePixelRatio);
         // Qt leaves a new image's memory as it found it: start white, as a new canvas's brush.
         if (FPixelFormat == pf8bit) {
             FImage.setColorCount(256);
@@ -211,6 +212,17 @@ void TBitmap::SetSize(int AWidth, int AHeight) {
         }
     } else {
         FImage = FImage.copy(0, 0, AWidth, AHeight);
+    }
+    Changed();
+}
+
+void TBitmap::SetDevicePixelRatio(double Value) {
+    if (Value <= 0.0 || Value == DevicePixelRatio()) {
+        return;
+    }
+    FDevicePixelRatio = Value;
+    if (!FImage.isNull()) {
+        FImage.setDevicePixelRatio(Value);
     }
     Changed();
 }
@@ -235,6 +247,7 @@ uchar* TBitmap::ScanLine(int Row) {
 
 void TBitmap::SetImage(const QImage& Image) {
     FImage = Image;
+    FDevicePixelRatio = Image.devicePixelRatio();
     switch (Image.format()) {
     case QImage::Format_Indexed8:
         FPixelFormat = pf8bit;
@@ -278,6 +291,7 @@ std::unique_ptr<TGraphic> TBitmap::Clone() const {
     auto copy = std::make_unique<TBitmap>();
     copy->FImage = FImage;
     copy->FPixelFormat = FPixelFormat;
+    copy->FDevicePixelRatio = FDevicePixelRatio;
     copy->CopyStateFrom(*this);
     return copy;
 }

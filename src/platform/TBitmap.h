@@ -1,6 +1,9 @@
 #pragma once
 // An off-screen image with direct pixel access and a canvas. pfDevice and pf32bit rows are
 // 32-bit 0xAARRGGBB words, pf24bit rows are R, G, B bytes, pf8bit rows are palette indexes.
+// Width, Height and the rows are the image's own pixels; a bitmap made for a screen of more
+// device pixels per logical pixel says so by its DevicePixelRatio, and its canvas then draws
+// and is read in logical pixels.
 
 #include "TCanvas.h"
 #include "TGraphic.h"
@@ -19,6 +22,11 @@ public:
     void SetHeight(int Value) { SetSize(Width(), Value); }
     // Keeps the pixels that still fit; the rest is undefined until drawn.
     void SetSize(int AWidth, int AHeight);
+
+    double DevicePixelRatio() const {
+        return FImage.isNull() ? FDevicePixelRatio : FImage.devicePixelRatio();
+    }
+    void SetDevicePixelRatio(double Value);
 
     TPixelFormat PixelFormat() const { return FPixelFormat; }
     void SetPixelFormat(TPixelFormat Value);
@@ -41,5 +49,6 @@ private:
 
     QImage FImage;
     TPixelFormat FPixelFormat = pfDevice;
+    double FDevicePixelRatio = 1.0;
     TCanvas FCanvas;
 };

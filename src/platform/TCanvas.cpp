@@ -40,6 +40,18 @@ Span RowSpan(int Y, int X1, int Y1, int X2, int Y2, double A, double B) {
     return {std::max(left, X1), std::min(right, X2)};
 }
 
+// The device pixels between the logical rectangle's edges mapped by ToDevice, each edge
+// rounded to the nearest pixel boundary.
+QRect MapToDevice(const QTransform& ToDevice, const TRect& Rect) {
+    const QRectF mapped =
+        ToDevice.mapRect(QRectF(Rect.Left, Rect.Top, Rect.Width(), Rect.Height()));
+    const auto left = static_cast<int>(std::lround(mapped.left()));
+    const auto top = static_cast<int>(std::lround(mapped.top()));
+    const auto right = static_cast<int>(std::lround(mapped.right()));
+    const auto bottom = static_cast<int>(std::lround(mapped.bottom()));
+    return {left, top, right - left, bottom - top};
+}
+
 } // namespace
 
 void TCanvas::BeginPaint(QPainter* Painter, const QImage* Surface, TPoint Origin) {
@@ -181,9 +193,42 @@ int TCanvas::TextHeight(const QString& /*Text*/) const {
     return QFontMetrics(Font.ToQFont()).height();
 }
 
+void TCanvas::DrawDeviceImage(const TRect& Dest, const QImage& Source, const QRect& SourceRect,
+                              bool Smooth) {
+    if (Dest.IsEmpty() || Source.isNull() || SourceRect.isEmpty()) {
+        return;
+    }
+    WithPainter([&](QPainter& p) {
+        const QTransform toDevice = p.deviceTransform();
+        const QRect to = MapToDevice(toDevice, Dest);
+        // From here the painter's coordinates are the target's device pixels.
+        p.setWorldTransform(toDevice.inverted() * p.worldTransform());
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, Smooth && to.size() != SourceRect.size());
+        p.drawImage(to, Source, SourceRect);
+    });
+}
+
+double TCanvas::DevicePixelRatio() const {
+    if (FImage != nullptr) {
+        return FImage->devicePixelRatio();
+    }
+    const QPaintDevice* device = FPainter != nullptr ? FPainter->device() : nullptr;
+    return device != nullptr ? device->devicePixelRatio() : 1.0;
+}
+
+QRect TCanvas::DeviceRect(const TRect& Rect) const {
+    if (FImage != nullptr) {
+        const double ratio = FImage->devicePixelRatio();
+        return MapToDevice(QTransform::fromScale(ratio, ratio), Rect);
+    }
+    return MapToDevice(FPainter != nullptr ? FPainter->deviceTransform() : QTransform(), Rect);
+}
+
 TColor TCanvas::Pixel(int X, int Y) const {
     const QImage* image = ReadableImage();
-    const TPoint at = TPoint(X, Y) + ReadableOrigin();
+    const TPoint at = DevicePixelRatio() == 1.0 ? TPoint(X, Y) + ReadableOrigin()
+                                                : TPoint(DeviceRect(Bounds(X, Y, 1, 1)).topLeft());
     if (image == nullptr || !image->valid(at)) {
         return -1;
     }

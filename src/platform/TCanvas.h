@@ -6,6 +6,10 @@
 // A canvas draws either on an image it was given (a bitmap's) or, while a control paints,
 // through the painter the platform lends it. Outside painting a control's canvas draws nothing.
 // While painting, the canvas can also read the surface it paints on (Pixel, BitBlt).
+//
+// Coordinates are logical pixels. Where the target has more than one device pixel per logical
+// pixel (a device pixel ratio above 1), a logical rectangle covers the device pixels between
+// its edges mapped to the device and rounded; images copied there keep their own pixels.
 
 #include "TFont.h"
 #include "Types.h"
@@ -54,6 +58,16 @@ public:
     // The rectangle that TextRect with the same flags would fill, starting at Rect's corner;
     // with Qt::TextWordWrap the lines break at Rect's width.
     TRect TextBounds(const TRect& Rect, const QString& Text, int QtAlignmentFlags) const;
+
+    // Draws Source's SourceRect, in Source's own pixels, into Dest's device rectangle: pixel for
+    // pixel where the sizes agree, else scaled, smoothly when Smooth is set.
+    void DrawDeviceImage(const TRect& Dest, const QImage& Source, const QRect& SourceRect,
+                         bool Smooth);
+    // Device pixels per logical pixel of what this canvas draws on (1 when it draws nowhere).
+    double DevicePixelRatio() const;
+    // The device pixels that the logical Rect covers on the target: on the readable image
+    // while painting, else on this canvas's own image.
+    QRect DeviceRect(const TRect& Rect) const;
 
     TColor Pixel(int X, int Y) const;
     void SetPixel(int X, int Y, TColor Color);

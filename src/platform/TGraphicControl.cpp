@@ -24,5 +24,5 @@ void TGraphicControl::DrawBeneath(TBitmap& Target) {
         Target.SetSize(Width(), Height());
         return;
     }
-    Target.SetImage(Parent()->DrawBeneath(this));
+    Target.SetImage(Parent()->DrawBeneath(this, FCanvas.DevicePixelRatio()));
 }

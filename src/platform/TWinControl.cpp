@@ -445,6 +445,20 @@ bool TWinControl::HasGraphicChildIn(const TRect& Region) const {
     });
 }
 
+namespace {
+// An image of Width x Height logical pixels to paint on off screen, filled with Background,
+// with Ratio device pixels per logical pixel.
+QImage OffscreenSurface(int Width, int Height, double Ratio, TColor Background) {
+    const auto device = [Ratio](int Length) {
+        return std::max(1, static_cast<int>(std::lround(Length * Ratio)));
+    };
+    QImage surface(device(Width), device(Height), QImage::Format_RGB32);
+    surface.setDevicePixelRatio(Ratio);
+    surface.fill(ColorToQColor(Background));
+    return surface;
+}
+} // namespace
+
 // A graphic child may read back what lies beneath it while it paints: straight from the image
 // the painter draws into where it can, else the region is drawn off screen first.
 void TWinControl::PaintHandler(BackendKey, QPainter& Painter, const TRect& Region,
@@ -459,8 +473,8 @@ void TWinControl::PaintHandler(BackendKey, QPainter& Painter, const TRect& Regio
         PaintControls(Painter, Region, direct, directOrigin);
         return;
     }
-    QImage surface(Region.Width(), Region.Height(), QImage::Format_RGB32);
-    surface.fill(ColorToQColor(Color()));
+    QImage surface = OffscreenSurface(Region.Width(), Region.Height(),
+                                      Painter.device()->devicePixelRatio(), Color());
     {
         QPainter offscreen(&surface);
         offscreen.translate(-Region.Left, -Region.Top);
@@ -470,13 +484,14 @@ void TWinControl::PaintHandler(BackendKey, QPainter& Painter, const TRect& Regio
         Paint();
         PaintControls(offscreen, Region, &surface, origin);
     }
+    // At its logical size: one of its pixels to one device pixel.
     Painter.drawImage(Region.Left, Region.Top, surface);
 }
 
-QImage TWinControl::DrawBeneath(const TGraphicControl* Control) {
+QImage TWinControl::DrawBeneath(const TGraphicControl* Control, double Ratio) {
     const TRect bounds = Control->BoundsRect();
-    QImage surface(std::max(1, bounds.Width()), std::max(1, bounds.Height()), QImage::Format_RGB32);
-    surface.fill(ColorToQColor(Color()));
+    QImage surface =
+        OffscreenSurface(std::max(1, bounds.Width()), std::max(1, bounds.Height()), Ratio, Color());
     // This control's canvas may be lent to a paint in progress: lend it here, then put it back.
     const TCanvas::TPaintTarget lent = FCanvas.PaintTarget();
     {

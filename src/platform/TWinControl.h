@@ -65,6 +65,8 @@ public:
 
     // Entry points of the back end. Surface is the image that Painter draws straight into,
     // with the control's (0, 0) at SurfaceOrigin, when the back end has one; else nullptr.
+    // Where the surface has more device pixels than logical ones (its device pixel ratio),
+    // SurfaceOrigin is rounded and the painter's device transform says where things lie.
     WSWinControl* Handle(BackendKey) const { return FHandle.get(); }
     void PaintHandler(BackendKey, QPainter& Painter, const TRect& Region, const QImage* Surface,
                       const TPoint& SurfaceOrigin);
@@ -112,8 +114,9 @@ private:
     void PaintControls(QPainter& Painter, const TRect& Region, const QImage* Surface,
                        const TPoint& SurfaceOrigin, const TControl* Below = nullptr);
     friend class TGraphicControl;
-    // Off screen, over Control's whole rectangle: what this control paints beneath it.
-    QImage DrawBeneath(const TGraphicControl* Control);
+    // Off screen, over Control's whole rectangle: what this control paints beneath it, at
+    // Ratio device pixels per logical pixel.
+    QImage DrawBeneath(const TGraphicControl* Control, double Ratio);
     bool HasGraphicChildIn(const TRect& Region) const;
     void ApplyAnchors(TControl* Child);
     // After children moved, appeared or went away under a still cursor.

@@ -28,8 +28,9 @@ QtWidgetHost::~QtWidgetHost() {
 
 namespace {
 // The image that Painter draws straight into, with the widget's (0, 0) at Origin: the window's
-// backing store when the window system keeps it in memory at one device pixel per pixel.
-// Otherwise nullptr.
+// backing store when the window system keeps it in memory. At one device pixel per pixel the
+// widget must lie on whole pixels of it; at a device pixel ratio r the painter must map a
+// logical pixel to r x r device pixels, unturned (Origin is then rounded). Otherwise nullptr.
 const QImage* DirectSurface(const QPainter& Painter, TPoint& Origin) {
     const QPaintEngine* engine = Painter.paintEngine();
     const QPaintDevice* device = engine != nullptr ? engine->paintDevice() : nullptr;
@@ -38,12 +39,19 @@ const QImage* DirectSurface(const QPainter& Painter, TPoint& Origin) {
     }
     const auto* image = static_cast<const QImage*>(device);
     const QTransform transform = Painter.deviceTransform();
-    if (image->devicePixelRatio() != 1.0 || transform.type() > QTransform::TxTranslate ||
-        transform.dx() != std::trunc(transform.dx()) ||
-        transform.dy() != std::trunc(transform.dy())) {
+    const qreal ratio = image->devicePixelRatio();
+    if (ratio == 1.0) {
+        if (transform.type() > QTransform::TxTranslate ||
+            transform.dx() != std::trunc(transform.dx()) ||
+            transform.dy() != std::trunc(transform.dy())) {
+            return nullptr;
+        }
+    } else if (transform.type() > QTransform::TxScale || transform.m11() != ratio ||
+               transform.m22() != ratio) {
         return nullptr;
     }
-    Origin = TPoint(static_cast<int>(transform.dx()), static_cast<int>(transform.dy()));
+    Origin = TPoint(static_cast<int>(std::lround(transform.dx())),
+                    static_cast<int>(std::lround(transform.dy())));
     return image;
 }
 } // namespace
