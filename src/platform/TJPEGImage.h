@@ -22,6 +22,20 @@ public:
 
     const QImage& Image() const { return FImage; }
 
+    // The same picture rendered with more pixels, for screens with more device pixels per
+    // logical pixel: kept as it is until a canvas of a device pixel ratio above 1 draws this
+    // picture, then decoded once and drawn at the device's resolution in place of Image.
+    // Undecodable data is dropped and Image drawn instead.
+    void SetFinerRendering(const QByteArray& Jpeg) {
+        FFinerJpeg = Jpeg;
+        FFinerImage = QImage();
+    }
+    bool FinerRenderingDecoded() const { return !FFinerImage.isNull(); }
+
 private:
+    const QImage* FinerImage();
+
     QImage FImage;
+    QByteArray FFinerJpeg;
+    QImage FFinerImage;
 };
