@@ -3,6 +3,7 @@
 #include "Exception.h"
 #include "TApplication.h"
 #include "THelpForm.h"
+#include "TJPEGImage.h"
 #include "TTechForm.h"
 
 #include <QPointer>
@@ -42,7 +43,18 @@ TDCPowerSetting DCPowerSettingFor(int ItemIndex) {
 
 // Converted straight from the compiled-in bytes (-1: up to their end), with no copy of them first.
 TMainForm::TMainForm(TComponent* AOwner)
-    : TMainForm(AOwner, QString::fromUtf8(kTemplateLayout, -1)) {}
+    : TMainForm(AOwner, QString::fromUtf8(kTemplateLayout, -1)) {
+    // The compiled-in layout's photograph has a finer rendering compiled in beside it; it is
+    // left undecoded (no copy either) until a screen of more device pixels draws the board.
+    auto* photo = BoardImage1 != nullptr
+                      ? qobject_cast<TJPEGImage*>(BoardImage1->Picture()->Graphic())
+                      : nullptr;
+    if (photo != nullptr) {
+        photo->SetFinerRendering(
+            QByteArray::fromRawData(reinterpret_cast<const char*>(kBoardPhoto2x),
+                                    static_cast<qsizetype>(kBoardPhoto2xSize)));
+    }
+}
 
 TMainForm::TMainForm(TComponent* AOwner, const QString& LayoutText) : TForm(AOwner) {
     LoadLayout(LayoutText);

@@ -15,6 +15,8 @@
 #include "TSetupSupporter.h"
 #include "TThreeJumper.h"
 
+#include <cstddef>
+
 class TMainForm : public TForm {
     Q_OBJECT
     Q_PROPERTY(TMainMenu* MainMenu1 MEMBER MainMenu1)
@@ -105,3 +107,6 @@ public:
 extern TMainForm* MainForm;
 // The stored layout of TMainForm.
 extern const char kTemplateLayout[];
+// Its board photograph rendered at twice the size, a JPEG stream of kBoardPhoto2xSize bytes.
+extern const unsigned char kBoardPhoto2x[];
+extern const std::size_t kBoardPhoto2xSize;
