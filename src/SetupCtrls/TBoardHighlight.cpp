@@ -244,8 +244,13 @@ void TBoardHighlight::BuildImages() {
     } looks[] = {{FIdleImage.get(), FIdleIntensity, false},
                  {FActiveImage.get(), FActiveIntensity, true},
                  {FLitImage.get(), FLitIntensity, false}};
+    // The looks are made at the screen's device pixels, so that the ring is as fine as the
+    // photograph beneath it; at one device pixel per pixel that is the control's own size.
+    const double ratio = Canvas()->DevicePixelRatio();
+    const QRect device = Canvas()->DeviceRect(Bounds(0, 0, Width(), Height()));
     for (const auto& look : looks) {
-        look.Image->SetSize(Width(), Height());
+        look.Image->SetDevicePixelRatio(ratio);
+        look.Image->SetSize(device.width(), device.height());
     }
     // Where the circle is partly out of sight, its canvas does not show all that lies beneath.
     TBitmap beneath;
