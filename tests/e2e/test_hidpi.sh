@@ -109,7 +109,6 @@ check_scale_2() {
   done
   [ "${#colours[@]}" -ge 3 ] || fail "the jumpers show only ${colours[*]}"
   pass "the three jumpers are drawn in 2 x 2 blocks of classic colours (${#colours[@]} colours)"
-  close_popup
   e2e_cleanup
 }
 
