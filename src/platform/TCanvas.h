@@ -65,8 +65,8 @@ public:
                          bool Smooth);
     // Device pixels per logical pixel of what this canvas draws on (1 when it draws nowhere).
     double DevicePixelRatio() const;
-    // The device pixels that the logical Rect covers on the target: on the readable image
-    // while painting, else on this canvas's own image.
+    // The device pixels that the logical Rect covers: on this canvas's own image, or else on
+    // the device that the lent painter draws on (the surface, where there is one).
     QRect DeviceRect(const TRect& Rect) const;
 
     TColor Pixel(int X, int Y) const;
