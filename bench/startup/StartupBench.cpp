@@ -33,7 +33,7 @@ extern char** environ;
 namespace {
 
 constexpr double kTimeAim = 1.10;
-constexpr double kMemoryAim = 1.10;
+constexpr double kMemoryAim = 1.05;
 constexpr int kTimeoutMs = 30000;
 
 long long MonotonicNs() {
