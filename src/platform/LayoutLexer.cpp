@@ -10,6 +10,16 @@ void LayoutLexer::Fail(const QString& Message) const {
     throw EReadError(QStringLiteral("%1 (line %2)").arg(Message).arg(FLine));
 }
 
+// The character at Pos, for a message: a surrogate pair stays whole, and a lone surrogate, which
+// no text can show, becomes the replacement character.
+QString LayoutLexer::CharacterAt(qsizetype Pos) const {
+    const QChar c = FText[Pos];
+    if (c.isHighSurrogate() && Pos + 1 < FText.size() && FText[Pos + 1].isLowSurrogate()) {
+        return FText.mid(Pos, 2);
+    }
+    return QString(c.isSurrogate() ? QChar(QChar::ReplacementCharacter) : c);
+}
+
 void LayoutLexer::SkipSpace() {
     while (FPos < FText.size()) {
         const QChar c = FText[FPos];
@@ -66,7 +76,7 @@ LayoutLexer::Token LayoutLexer::Next() {
         token.Text = QString(c);
         return token;
     }
-    Fail(QStringLiteral("Unexpected character '%1'").arg(c));
+    Fail(QStringLiteral("Unexpected character '%1'").arg(CharacterAt(FPos)));
 }
 
 LayoutLexer::Token LayoutLexer::ReadString() {
@@ -226,7 +236,7 @@ LayoutLexer::Token LayoutLexer::ReadBinary() {
                 ++line;
             } else if (!QChar(c).isSpace()) {
                 FLine = line;
-                Fail(QStringLiteral("Bad character '%1' in binary data").arg(QChar(c)));
+                Fail(QStringLiteral("Bad character '%1' in binary data").arg(CharacterAt(pos)));
             }
         } else if (high < 0) {
             high = value;

@@ -27,6 +27,7 @@ private:
     Token ReadString();
     Token ReadNumber();
     Token ReadBinary();
+    QString CharacterAt(qsizetype Pos) const;
     [[noreturn]] void Fail(const QString& Message) const;
 
     // Read only: a non-const QString would copy the whole layout on its first indexed read.

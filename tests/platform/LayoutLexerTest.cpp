@@ -40,15 +40,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, LayoutLexerBinary,
                                                       QByteArray("\x0A\x0B", 2), 3}),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
-struct BadBinaryCase {
+struct BadInputCase {
     const char* Name;
     const char16_t* Text;
     const char* Message;
 };
 
-class LayoutLexerBadBinary : public ::testing::TestWithParam<BadBinaryCase> {};
+class LayoutLexerBadInput : public ::testing::TestWithParam<BadInputCase> {};
 
-TEST_P(LayoutLexerBadBinary, ReportsTheFaultWithItsLine) {
+TEST_P(LayoutLexerBadInput, ReportsTheFaultWithItsLine) {
     LayoutLexer lexer(QString::fromUtf16(GetParam().Text));
     try {
         lexer.Next();
@@ -59,16 +59,23 @@ TEST_P(LayoutLexerBadBinary, ReportsTheFaultWithItsLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, LayoutLexerBadBinary,
-    ::testing::Values(BadBinaryCase{"LetterBeyondF", u"{0G}",
-                                    "Bad character 'G' in binary data (line 1)"},
-                      BadBinaryCase{"LetterAfterALineBreak", u"{01\n02\nx3}",
-                                    "Bad character 'x' in binary data (line 3)"},
-                      BadBinaryCase{"NonAsciiLetter", u"{0\u00e9}",
-                                    "Bad character '\u00e9' in binary data (line 1)"},
-                      BadBinaryCase{"OddNumberOfDigits", u"{ABC}",
-                                    "Binary data has an odd number of hex digits (line 1)"},
-                      BadBinaryCase{"Unterminated", u"{0102", "Unterminated binary data (line 1)"}),
+    Cases, LayoutLexerBadInput,
+    ::testing::Values(
+        BadInputCase{"LetterBeyondF", u"{0G}", "Bad character 'G' in binary data (line 1)"},
+        BadInputCase{"LetterAfterALineBreak", u"{01\n02\nx3}",
+                     "Bad character 'x' in binary data (line 3)"},
+        BadInputCase{"NonAsciiLetter", u"{0\u00e9}",
+                     "Bad character '\u00e9' in binary data (line 1)"},
+        BadInputCase{"OddNumberOfDigits", u"{ABC}",
+                     "Binary data has an odd number of hex digits (line 1)"},
+        BadInputCase{"Unterminated", u"{0102", "Unterminated binary data (line 1)"},
+        // A character beyond the basic plane is two UTF-16 units; a message with
+        // only the first could not be shown, nor searched for its line.
+        BadInputCase{"CharacterBeyondTheBasicPlane", u"\n\n \U0001A45B",
+                     "Unexpected character '\U0001A45B' (line 3)"},
+        BadInputCase{"CharacterBeyondTheBasicPlaneInBinaryData", u"{0\U0001A45B}",
+                     "Bad character '\U0001A45B' in binary data (line 1)"},
+        BadInputCase{"LoneSurrogate", u"\xD800", "Unexpected character '\uFFFD' (line 1)"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 } // namespace
