@@ -114,6 +114,10 @@ QWidget* QtAccessibility::WidgetOf(const TWinControl* Control) {
 }
 
 QWidget* QtAccessibility::WidgetNeeded(const TWinControl* Control) {
+    // A control on its way out gets no new window.
+    if (Control->IsDestroying()) {
+        return WidgetOf(Control);
+    }
     return QtWinControl::Of(&Control->HandleNeeded(QtWidgetSet::Key()))->Widget();
 }
 
@@ -158,8 +162,8 @@ QAccessible::State QtAccessibility::State(const TControl* Control) {
     QAccessible::State state;
     state.invisible = !Control->Showing();
     const TWinControl* parent = Control->Parent();
-    state.disabled =
-        !Control->Enabled() || (parent != nullptr && !WidgetNeeded(parent)->isEnabled());
+    const QWidget* parentWidget = parent != nullptr ? WidgetNeeded(parent) : nullptr;
+    state.disabled = !Control->Enabled() || (parentWidget != nullptr && !parentWidget->isEnabled());
     state.checkable = Control->AccessibleCheckable();
     state.checked = state.checkable && Control->AccessibleChecked();
     return state;
@@ -255,8 +259,8 @@ void QtAccessibility::WindowlessChanged(TControl* Control, TChange Change) {
     if (Change == TChange::Order) {
         // Assistive technology may have read the parent's list without its window, which is
         // made now to tell it.
-        if (!Control->Parent()->IsDestroying()) {
-            QAccessibleEvent event(WidgetNeeded(Control->Parent()), QAccessible::ObjectReorder);
+        if (QWidget* parentWidget = WidgetNeeded(Control->Parent())) {
+            QAccessibleEvent event(parentWidget, QAccessible::ObjectReorder);
             Send(event);
         }
     } else if (Change == TChange::State) {
