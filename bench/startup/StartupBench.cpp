@@ -21,7 +21,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <iterator>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -31,7 +33,7 @@ extern char** environ;
 namespace {
 
 constexpr double kTimeAim = 1.10;
-constexpr double kMemoryAim = 1.10;
+constexpr double kMemoryAim = 1.05;
 constexpr int kTimeoutMs = 30000;
 
 long long MonotonicNs() {
@@ -44,6 +46,7 @@ struct Sample {
     double Milliseconds = 0;
     double CpuMilliseconds = 0; // user and system time of the whole run, up to the exit
     double PeakMiB = 0;
+    std::string ImagePlugins; // mapped at the first paint, as the program printed them
 };
 
 struct Child {
@@ -141,6 +144,8 @@ Sample RunOnce(const std::string& Program) {
     sample.CpuMilliseconds = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
                              (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
     sample.PeakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    const std::size_t space = stamp->find(' ');
+    sample.ImagePlugins = space == std::string::npos ? "?" : stamp->substr(space + 1);
     return sample;
 }
 
@@ -251,6 +256,32 @@ std::vector<double> Field(const std::vector<Sample>& Samples, double Sample::*Me
     return values;
 }
 
+// Every plugin that any run had mapped.
+std::set<std::string> Plugins(const std::vector<Sample>& Samples) {
+    std::set<std::string> names;
+    for (const Sample& s : Samples) {
+        std::size_t start = 0;
+        while (start <= s.ImagePlugins.size()) {
+            const std::size_t end =
+                std::min(s.ImagePlugins.find(',', start), s.ImagePlugins.size());
+            const std::string name = s.ImagePlugins.substr(start, end - start);
+            if (!name.empty() && name != "-") {
+                names.insert(name);
+            }
+            start = end + 1;
+        }
+    }
+    return names;
+}
+
+std::string Joined(const std::set<std::string>& Names) {
+    std::string list;
+    for (const std::string& name : Names) {
+        list += (list.empty() ? "" : " ") + name;
+    }
+    return list.empty() ? "none" : list;
+}
+
 void PrintRow(const char* Name, const std::vector<Sample>& Samples) {
     const std::vector<double> ms = Field(Samples, &Sample::Milliseconds);
     const std::vector<double> mib = Field(Samples, &Sample::PeakMiB);
@@ -325,7 +356,18 @@ int Run(const Options& options) {
                 timeRatio <= kTimeAim ? "ok" : "OVER");
     std::printf("memory ratio %.3f (aim <= %.2f) %s\n", memoryRatio, kMemoryAim,
                 memoryRatio <= kMemoryAim ? "ok" : "OVER");
-    const bool withinAims = timeRatio <= kTimeAim && memoryRatio <= kMemoryAim;
+    // The page decodes its own pictures, so it needs no image-format plugin that Qt does not
+    // load for the bare window as well.
+    const std::set<std::string> oursPlugins = Plugins(ours);
+    const std::set<std::string> minimalPlugins = Plugins(minimal);
+    std::vector<std::string> extra;
+    std::set_difference(oursPlugins.begin(), oursPlugins.end(), minimalPlugins.begin(),
+                        minimalPlugins.end(), std::back_inserter(extra));
+    std::printf("\nimage-format plugins mapped at the first paint\n  %-20s %s\n  %-20s %s\n"
+                "  extra for the page: %s\n",
+                "Settings_firstpaint", Joined(oursPlugins).c_str(), "minimal_qt_window",
+                Joined(minimalPlugins).c_str(), extra.empty() ? "none (ok)" : "OVER");
+    const bool withinAims = timeRatio <= kTimeAim && memoryRatio <= kMemoryAim && extra.empty();
     return options.Check && !withinAims ? 1 : 0;
 }
 

@@ -236,6 +236,9 @@ LayoutLexer::Token LayoutLexer::ReadBinary() {
         }
     }
     token.Binary.truncate(out - token.Binary.constData());
+    // The bytes may outlive the reading (a picture keeps its stored form): the room that the
+    // line breaks and indentation took is given back.
+    token.Binary.squeeze();
     FPos = static_cast<int>(end) + 1;
     FLine = line;
     if (high >= 0) {

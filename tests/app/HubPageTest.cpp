@@ -243,8 +243,6 @@ INSTANTIATE_TEST_SUITE_P(
                                    {{Spot::DCPower, State::Pinned}}}),
     [](const ::testing::TestParamInfo<SequenceCase>& info) { return info.param.Name; });
 
-namespace {} // namespace
-
 TEST(HubPage, FirstPaintMakesTheTypeMenus) {
     HubPage page;
     for (TBoardHighlight* h : page.Members(Spot::Downstream)) {
@@ -290,12 +288,14 @@ TEST(HubPage, ShowFirstOpensTheDCPowerPopupPinned) {
 
 // Where each group's popup opens: where the layout had its panel, moved as far as the board
 // has moved from its layout place (150, 98) by centring itself.
+namespace {
 struct PlacementCase {
     const char* Name;
     Spot Group;
     int PanelLeft, PanelTop;       // in the layout
     int ClientWidth, ClientHeight; // the panel's width; its height + 58 + 51
 };
+} // namespace
 
 class HubPagePlacement : public ::testing::TestWithParam<PlacementCase> {};
 

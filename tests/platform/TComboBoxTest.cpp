@@ -196,6 +196,7 @@ TEST_F(ComboTest, ItemIndexFromCodeRaisesNoChangeAndTextFollows) {
     EXPECT_TRUE(Form->Changes.empty());
 }
 
+namespace {
 struct KeyCase {
     const char* Name;
     int Start;
@@ -203,6 +204,7 @@ struct KeyCase {
     char Letter; // typed instead of Key when set
     int Expected;
 };
+} // namespace
 
 class ComboKeys : public ComboTest, public ::testing::WithParamInterface<KeyCase> {};
 

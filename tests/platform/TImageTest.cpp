@@ -94,6 +94,7 @@ TEST_F(ImageTest, AutoSizeTakesThePictureSizeAndPictureIsCopied) {
     EXPECT_EQ(Image->BoundsRect(), Bounds(0, 0, 30, 20));
 }
 
+namespace {
 struct PlacementCase {
     const char* Name;
     int PictureWidth;
@@ -103,6 +104,7 @@ struct PlacementCase {
     bool Proportional;
     TRect Expected; // in the panel; the image is 40 x 30 at (10, 10)
 };
+} // namespace
 
 class ImagePlacement : public ImageTest, public ::testing::WithParamInterface<PlacementCase> {};
 

@@ -162,11 +162,13 @@ TEST_F(LabelTest, AlignedToTheTopItTakesTheParentsWidthAndTheTextsHeight) {
     EXPECT_EQ(label->BoundsRect(), Bounds(0, 0, 240, Metrics(label).height()));
 }
 
+namespace {
 struct PlacementCase {
     const char* Name;
     TAlignment Alignment;
     TTextLayout Layout;
 };
+} // namespace
 
 class LabelPlacement : public LabelTest, public ::testing::WithParamInterface<PlacementCase> {};
 

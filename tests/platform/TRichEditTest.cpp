@@ -325,6 +325,7 @@ TEST_F(RichEditTest, ReadOnlyRefusesTypingButSelectsAndCopies) {
     EXPECT_EQ(QApplication::clipboard()->text(), "fixed ");
 }
 
+namespace {
 struct KeyCase {
     const char* Name;
     bool ReadOnly;
@@ -332,6 +333,7 @@ struct KeyCase {
     int StartClicks;
     int Blocks; // of the shown text afterwards
 };
+} // namespace
 
 class RichEditKeys : public RichEditTest, public ::testing::WithParamInterface<KeyCase> {};
 
