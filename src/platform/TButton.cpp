@@ -4,7 +4,6 @@
 #include "ws/WidgetSet.h"
 
 TButton::TButton(TComponent* AOwner) : TWinControl(AOwner, THandleCreation::ByDerivedKind) {
-    CreateHandle();
     SetColor(clBtnFace);
     SetBounds(Left(), Top(), 75, 25);
     SetTabStop(true);

@@ -10,7 +10,6 @@
 
 TComboBox::TComboBox(TComponent* AOwner)
     : TWinControl(AOwner, THandleCreation::ByDerivedKind), FItems(std::make_unique<TStrings>()) {
-    CreateHandle();
     FItems->OnChange = [this](TObject*) { ItemsChanged(); };
     SetBounds(Left(), Top(), 145, ClosedHeight());
     SetTabStop(true);
@@ -39,6 +38,10 @@ void TComboBox::PushStateToHandle() {
     if (FItems->Count() > 0) {
         FBox->SetItems(FItems->Strings(), FItemIndex);
     }
+    if (FUnshownText && FStyle != csDropDownList) {
+        FBox->SetText(*FUnshownText);
+    }
+    FUnshownText.reset();
 }
 
 void TComboBox::SetStyle(TComboBoxStyle Value) {
@@ -51,6 +54,7 @@ void TComboBox::SetStyle(TComboBoxStyle Value) {
         return;
     }
     FStyle = Value;
+    FUnshownText.reset();
     if (FBox != nullptr) {
         FBox->SetEditable(Value != csDropDownList);
         FBox->SetItemIndex(FItemIndex);
@@ -73,6 +77,7 @@ void TComboBox::ItemsChanged() {
         // Keep the index while it is in the list, else the last item; -1 stays -1.
         FItemIndex = std::min(FItemIndex, FItems->Count() - 1);
     }
+    FUnshownText.reset();
     if (FBox != nullptr) {
         FBox->SetItems(FItems->Strings(), FItemIndex);
     }
@@ -86,6 +91,7 @@ void TComboBox::SetItemIndex(int Value) {
     const int index = Value >= 0 && Value < FItems->Count() ? Value : -1;
     if (index != FItemIndex) {
         FItemIndex = index;
+        FUnshownText.reset();
         if (FBox != nullptr) {
             FBox->SetItemIndex(index);
         }
@@ -134,8 +140,13 @@ void TComboBox::SetText(const QString& Value) {
         return Item.compare(Value, Qt::CaseInsensitive) == 0;
     });
     SetItemIndex(found != items.end() ? static_cast<int>(found - items.begin()) : -1);
-    if (FStyle != csDropDownList && FBox != nullptr) {
+    if (FStyle == csDropDownList) {
+        return;
+    }
+    if (FBox != nullptr) {
         FBox->SetText(Value);
+    } else {
+        FUnshownText = Value;
     }
 }
 

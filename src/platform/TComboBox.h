@@ -103,4 +103,7 @@ private:
     // Asked for while a layout is read, before the items are there.
     std::optional<int> FPendingIndex;
     std::optional<QString> FPendingText;
+    // The text set in an editable box's field before its window was made; a later choice of
+    // item replaces it, as it would the field's.
+    std::optional<QString> FUnshownText;
 };

@@ -162,7 +162,9 @@ public:
         Shown,
         Hidden,
         Parent,
-        Order
+        Order,
+        // A windowed control's window was made, with the control's state in it.
+        Created
     };
 
 protected:

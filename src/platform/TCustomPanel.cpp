@@ -1,6 +1,7 @@
 #include "TCustomPanel.h"
 
-TCustomPanel::TCustomPanel(TComponent* AOwner) : TWinControl(AOwner) {
+TCustomPanel::TCustomPanel(TComponent* AOwner)
+    : TWinControl(AOwner, THandleCreation::ByDerivedKind) {
     SetBounds(0, 0, 185, 41);
     SetColor(clBtnFace);
     SetParentColor(false);

@@ -26,6 +26,7 @@ TForm::TFrameMetrics TForm::FrameMetrics(TFormBorderStyle Style) {
     return {4, 19};
 }
 
+// A form's window is made at once: its menu bar's height is part of the form's client size.
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, THandleCreation::ByDerivedKind) {
     CreateHandle();
     TControl::SetVisible(false);
@@ -263,6 +264,8 @@ void TForm::VisibleChanged() {
     FShownBefore = true;
     UpdateHandleBounds();
     HandleNeeded();
+    // The windows of what the form shows are made before it appears, so that it appears whole.
+    CreateShowingHandles();
     FWindow->ShowWindow(FWindowState);
     if (OnShow) {
         const TNotifyEvent handler = OnShow;

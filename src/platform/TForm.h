@@ -120,6 +120,8 @@ protected:
     void PushStateToHandle() override;
     void UpdateHandleBounds() override;
     void VisibleChanged() override;
+    // A form shows its controls while it is shown itself.
+    bool TopLevelShown() const override { return Visible(); }
     void ConstraintsChanged() override;
     void Notification(TComponent* AComponent, bool Removing) override;
 

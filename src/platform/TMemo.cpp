@@ -20,13 +20,8 @@ QStringList SplitLines(const QString& Text) {
 
 } // namespace
 
-TMemo::TMemo(TComponent* AOwner) : TMemo(AOwner, THandleCreation::Now) {}
-
-TMemo::TMemo(TComponent* AOwner, THandleCreation Creation)
+TMemo::TMemo(TComponent* AOwner)
     : TWinControl(AOwner, THandleCreation::ByDerivedKind), FLines(std::make_unique<TStrings>()) {
-    if (Creation == THandleCreation::Now) {
-        CreateHandle();
-    }
     FLines->OnChange = [this](TObject*) { LinesChanged(); };
     SetBounds(Left(), Top(), 185, 89);
     SetTabStop(true);

@@ -51,8 +51,6 @@ public:
     void TextEdited(BackendKey, const QString& Text);
 
 protected:
-    // For text boxes of other kinds (rich text), which make the handle of their kind.
-    TMemo(TComponent* AOwner, THandleCreation Creation);
     std::unique_ptr<WSWinControl> CreateWidgetSetObject() override;
     void PushStateToHandle() override;
     // Keeps the handle as a text box's; for the kinds that make their own.

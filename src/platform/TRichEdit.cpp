@@ -6,9 +6,7 @@
 
 #include <QTextDocument>
 
-TRichEdit::TRichEdit(TComponent* AOwner) : TMemo(AOwner, THandleCreation::ByDerivedKind) {
-    CreateHandle();
-}
+TRichEdit::TRichEdit(TComponent* AOwner) : TMemo(AOwner) {}
 
 std::unique_ptr<WSWinControl> TRichEdit::CreateWidgetSetObject() {
     std::unique_ptr<WSRichEdit> richEdit = WidgetSet::Current().CreateRichEdit(this);

@@ -13,7 +13,6 @@ constexpr int kTextInset = 3; // the bevel and 2 pixels of space
 TStatusBar::TStatusBar(TComponent* AOwner)
     : TWinControl(AOwner, THandleCreation::ByDerivedKind),
       FPanels(std::make_unique<TStatusPanels>()) {
-    CreateHandle();
     // No caption, so a name never shows.
     SetControlStyle(ControlStyle() & ~TControlStyle(csSetCaption));
     SetOpaque(true);

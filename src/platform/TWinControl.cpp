@@ -20,6 +20,9 @@ TWinControl::TWinControl(TComponent* AOwner, THandleCreation Creation) : TContro
     SetControlStyle(ControlStyle() | csAcceptsControls);
     if (Creation == THandleCreation::Now) {
         CreateHandle();
+    } else {
+        // A window made later needs a widget set: without one, say so now.
+        WidgetSet::Current();
     }
 }
 
@@ -27,8 +30,17 @@ void TWinControl::CreateHandle() {
     if (FHandle) {
         return;
     }
+    if (Parent() != nullptr) {
+        // The parent's window comes first; making it may make this one, if it shows it.
+        Parent()->CreateHandle();
+        if (FHandle) {
+            return;
+        }
+    }
     FHandle = CreateWidgetSetObject();
     PushStateToHandle();
+    AccessibleChanged(TAccessibleChange::Created);
+    CreateShowingHandles();
 }
 
 WSWinControl& TWinControl::HandleNeeded() {
@@ -36,11 +48,51 @@ WSWinControl& TWinControl::HandleNeeded() {
     return *FHandle;
 }
 
+bool TWinControl::ShowsChildren() const {
+    if (!HandleAllocated()) {
+        return false;
+    }
+    return Parent() == nullptr ? TopLevelShown() : Visible() && Parent()->ShowsChildren();
+}
+
+void TWinControl::CreateShowingHandles() {
+    if (!ShowsChildren()) {
+        return;
+    }
+    // Copy: making a window may run code that changes the list.
+    const std::vector<TControl*> children = FControls;
+    for (TControl* c : children) {
+        auto* win = qobject_cast<TWinControl*>(c);
+        if (win != nullptr && win->Visible() && ContainsControl(win)) {
+            win->CreateHandle();
+            win->CreateShowingHandles();
+        }
+    }
+}
+
+void TWinControl::ChildMayShow(TWinControl* Child) {
+    if (Child->Visible() && ShowsChildren()) {
+        Child->CreateHandle();
+        Child->CreateShowingHandles();
+    }
+}
+
 std::unique_ptr<WSWinControl> TWinControl::CreateWidgetSetObject() {
     return WidgetSet::Current().CreateWinControl(this);
 }
 
+// The place comes first, as for a window placed after it was made; then the looks.
 void TWinControl::PushStateToHandle() {
+    if (Parent() != nullptr) {
+        FHandle->SetParent(Parent()->FHandle.get());
+        Parent()->RestackAbove(this);
+        UpdateHandleBounds();
+        FHandle->ShowHide(Visible());
+        UpdateTabChain();
+    } else if (!BoundsRect().IsEmpty()) {
+        // A control without a size yet has none to push.
+        UpdateHandleBounds();
+    }
     UpdateBackground();
     if (FFontSet) {
         FHandle->SetFont(*Font());
@@ -52,14 +104,20 @@ void TWinControl::PushStateToHandle() {
         FHandle->SetCursor(Cursor());
     }
     FHandle->SetTabStop(FTabStop);
-    // A control without a size yet has none to push.
-    if (Parent() != nullptr || !BoundsRect().IsEmpty()) {
-        UpdateHandleBounds();
-    }
-    if (Parent() != nullptr) {
-        FHandle->SetParent(&Parent()->HandleNeeded());
-        FHandle->ShowHide(Visible());
+    if (FTabStop && Parent() != nullptr) {
+        // Only now may the window take the focus, which the Tab chain asks.
         UpdateTabChain();
+    }
+}
+
+void TWinControl::RestackAbove(const TWinControl* Child) {
+    const auto it = std::find(FControls.begin(), FControls.end(), Child);
+    for (auto later = it == FControls.end() ? it : std::next(it); later != FControls.end();
+         ++later) {
+        auto* w = qobject_cast<TWinControl*>(*later);
+        if (w != nullptr && w->HandleAllocated()) {
+            w->FHandle->Raise();
+        }
     }
 }
 
@@ -95,8 +153,11 @@ void TWinControl::InsertControl(TControl* Control) {
             win->FHandle->SetParent(&HandleNeeded());
             win->UpdateHandleBounds();
             win->FHandle->ShowHide(win->Visible());
+            UpdateTabChain();
+            win->CreateShowingHandles();
+        } else {
+            ChildMayShow(win);
         }
-        UpdateTabChain();
     } else {
         InvalidateRect(Control->BoundsRect());
         UpdateMouseControl();
@@ -172,6 +233,9 @@ void TWinControl::ChildVisibilityChanged(TControl* Child) {
     if (auto* win = qobject_cast<TWinControl*>(Child)) {
         if (win->HandleAllocated()) {
             win->FHandle->ShowHide(win->Visible());
+            win->CreateShowingHandles();
+        } else {
+            ChildMayShow(win);
         }
     } else {
         InvalidateRect(Child->BoundsRect());

@@ -7,6 +7,11 @@
 // CreateWidgetSetObject says, and PushStateToHandle the one place where the state kept so far
 // reaches it.
 //
+// The window is made on first need, as the classic library makes window handles: when showing
+// the control would make it appear (it and every parent visible, up to a shown form), when a
+// child's window needs it as a parent, or when something asks what only the window knows
+// (HandleNeeded). A hidden control, or one inside a hidden parent, costs no window until then.
+//
 // The child controls are owned by their Owner, not by this control; but a windowed control
 // that is destroyed destroys its child controls first, so that no child outlives its window.
 
@@ -68,6 +73,10 @@ public:
     // Where the surface has more device pixels than logical ones (its device pixel ratio),
     // SurfaceOrigin is rounded and the painter's device transform says where things lie.
     WSWinControl* Handle(BackendKey) const { return FHandle.get(); }
+    // For a back end asked about a control whose window is not made yet.
+    WSWinControl& HandleNeeded(BackendKey) const {
+        return const_cast<TWinControl*>(this)->HandleNeeded();
+    }
     void PaintHandler(BackendKey, QPainter& Painter, const TRect& Region, const QImage* Surface,
                       const TPoint& SurfaceOrigin);
     void MouseMessage(BackendKey, unsigned Msg, std::intptr_t Keys, const TPoint& Pos);
@@ -75,15 +84,25 @@ public:
     void MouseLeaveWindow(BackendKey);
 
 protected:
-    // For the kinds with widget-set objects of their own: their constructor makes the handle
-    // (CreateHandle) once the part of the control that knows the kind is there.
+    // A bare windowed control, made on its own, is a window of its own from the start. A kind
+    // makes its window itself: on first need, or in its constructor (CreateHandle) once the
+    // part of the control that knows the kind is there.
     enum class THandleCreation { Now, ByDerivedKind };
     TWinControl(TComponent* AOwner, THandleCreation Creation);
     bool HandleAllocated() const { return FHandle != nullptr; }
     WSWinControl* Handle() const { return FHandle.get(); }
-    // Makes the widget-set object once and pushes the control's state into it.
+    // Makes the widget-set object once, after its parent's, and pushes the control's state
+    // into it; then the windows of the children that it shows.
     void CreateHandle();
     WSWinControl& HandleNeeded();
+    // Whether a visible child placed in this control would show: its window is made and it
+    // and its parents are visible up to a top-level window that is shown.
+    bool ShowsChildren() const;
+    // A top-level control's part of ShowsChildren; a bare window shows what it holds.
+    virtual bool TopLevelShown() const { return true; }
+    // Makes the windows of the visible windowed children, and theirs, once this control shows
+    // them.
+    void CreateShowingHandles();
     // The widget-set object of this control's kind; each kind keeps its own typed pointer.
     virtual std::unique_ptr<WSWinControl> CreateWidgetSetObject();
     // Hands the state kept so far to a newly made widget-set object.
@@ -126,6 +145,10 @@ private:
     // Hands the Tab order of this control's whole window to the back end, once it is loaded.
     void UpdateTabChain();
     void CollectTabChain(std::vector<WSWinControl*>& Chain) const;
+    // A child whose window is made late stacks below the windowed siblings that follow it.
+    void RestackAbove(const TWinControl* Child);
+    // Makes Child's window, and those it shows, when this control would show it.
+    void ChildMayShow(TWinControl* Child);
 
     std::unique_ptr<WSWinControl> FHandle;
     std::vector<TControl*> FControls;

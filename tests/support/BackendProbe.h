@@ -23,9 +23,12 @@
 
 class BackendProbe {
 public:
+    // The widget behind a control; asking for it makes it, as any question to the toolkit does.
     static QWidget* Widget(const TWinControl* Control) {
-        return QtWinControl::Of(Control->Handle(Key()))->Widget();
+        return QtWinControl::Of(&Control->HandleNeeded(Key()))->Widget();
     }
+    // Whether the control's widget is made, without making it.
+    static bool HasWidget(const TWinControl* Control) { return Control->Handle(Key()) != nullptr; }
     static QWidget* Window(const TForm* Form) {
         return dynamic_cast<QtForm*>(Form->Handle(Key()))->FormWindow();
     }
@@ -34,7 +37,7 @@ public:
     }
     // The document that a rich-text box's widget shows.
     static QTextDocument* Document(const TRichEdit* Box) {
-        return dynamic_cast<QtRichEdit*>(Box->Handle(Key()))->Document();
+        return dynamic_cast<QtRichEdit*>(&Box->HandleNeeded(Key()))->Document();
     }
     // The widget that has the keyboard focus in a form's window, or had it last.
     static QWidget* FocusWidget(const TForm* Form) { return Window(Form)->focusWidget(); }

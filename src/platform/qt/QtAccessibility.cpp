@@ -113,9 +113,17 @@ QWidget* QtAccessibility::WidgetOf(const TWinControl* Control) {
     return handle != nullptr ? handle->Widget() : nullptr;
 }
 
+QWidget* QtAccessibility::WidgetNeeded(const TWinControl* Control) {
+    // A control on its way out gets no new window.
+    if (Control->IsDestroying()) {
+        return WidgetOf(Control);
+    }
+    return QtWinControl::Of(&Control->HandleNeeded(QtWidgetSet::Key()))->Widget();
+}
+
 QAccessibleInterface* QtAccessibility::InterfaceOf(TControl* Control) {
     if (const auto* windowed = qobject_cast<TWinControl*>(Control)) {
-        return QAccessible::queryAccessibleInterface(WidgetOf(windowed));
+        return QAccessible::queryAccessibleInterface(WidgetNeeded(windowed));
     }
     return QtAccessibleGraphic::For(Control);
 }
@@ -154,7 +162,7 @@ QAccessible::State QtAccessibility::State(const TControl* Control) {
     QAccessible::State state;
     state.invisible = !Control->Showing();
     const TWinControl* parent = Control->Parent();
-    const QWidget* parentWidget = parent != nullptr ? WidgetOf(parent) : nullptr;
+    const QWidget* parentWidget = parent != nullptr ? WidgetNeeded(parent) : nullptr;
     state.disabled = !Control->Enabled() || (parentWidget != nullptr && !parentWidget->isEnabled());
     state.checkable = Control->AccessibleCheckable();
     state.checked = state.checkable && Control->AccessibleChecked();
@@ -203,6 +211,7 @@ QAccessible::Event PlainEvent(TChange Change) {
         return QAccessible::ParentChanged;
     case TChange::State:
     case TChange::Order:
+    case TChange::Created:
         break;
     }
     return QAccessible::InvalidEvent;
@@ -224,7 +233,7 @@ void QtAccessibility::WindowedChanged(TWinControl* Control, TChange Change) {
         return;
     }
     if (IsNative(widget)) {
-        if (Change == TChange::Name) {
+        if (Change == TChange::Name || Change == TChange::Created) {
             NameNativeWidget(Control, widget);
         }
         return;
@@ -248,7 +257,9 @@ void QtAccessibility::WindowlessChanged(TControl* Control, TChange Change) {
         return;
     }
     if (Change == TChange::Order) {
-        if (QWidget* parentWidget = WidgetOf(Control->Parent())) {
+        // Assistive technology may have read the parent's list without its window, which is
+        // made now to tell it.
+        if (QWidget* parentWidget = WidgetNeeded(Control->Parent())) {
             QAccessibleEvent event(parentWidget, QAccessible::ObjectReorder);
             Send(event);
         }

@@ -36,7 +36,12 @@ public:
     // technology starts listening, and kept up to date from then on.
     static void NameNativeWidgets();
 
+    // The control's widget; nullptr while its window is not made.
     static QWidget* WidgetOf(const TWinControl* Control);
+    // The control's widget, made now if it is not yet: for questions that assistive
+    // technology asks, which see the windows of hidden controls too. None for a control that
+    // is being destroyed and has none.
+    static QWidget* WidgetNeeded(const TWinControl* Control);
     // The interface of a control: its widget's, or for a windowless one its own.
     static QAccessibleInterface* InterfaceOf(TControl* Control);
     static QAccessible::Role Role(TAccessibleRole Role);

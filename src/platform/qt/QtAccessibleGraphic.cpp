@@ -15,7 +15,7 @@ std::unordered_map<const TControl*, QtAccessibleGraphic*>& Interfaces() {
 
 QWidget* ParentWidget(const TControl* Control) {
     const TWinControl* parent = Control->Parent();
-    return parent != nullptr ? QtAccessibility::WidgetOf(parent) : nullptr;
+    return parent != nullptr ? QtAccessibility::WidgetNeeded(parent) : nullptr;
 }
 } // namespace
 

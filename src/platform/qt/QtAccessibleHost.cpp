@@ -58,11 +58,11 @@ std::vector<QAccessibleInterface*> QtAccessibleHost::Children() const {
     if (const TWinControl* control = ControlInTree(FHost)) {
         for (int i = 0; i < control->ControlCount(); ++i) {
             TControl* child = control->Controls(i);
-            if (const auto* windowed = qobject_cast<TWinControl*>(child)) {
-                controlWidgets.push_back(QtAccessibility::WidgetOf(windowed));
-            }
             if (QAccessibleInterface* iface = QtAccessibility::InterfaceOf(child)) {
                 children.push_back(iface);
+            }
+            if (const auto* windowed = qobject_cast<TWinControl*>(child)) {
+                controlWidgets.push_back(QtAccessibility::WidgetOf(windowed));
             }
         }
     }
