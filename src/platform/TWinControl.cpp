@@ -64,16 +64,23 @@ void TWinControl::CreateShowingHandles() {
     for (TControl* c : children) {
         auto* win = qobject_cast<TWinControl*>(c);
         if (win != nullptr && win->Visible() && ContainsControl(win)) {
-            win->CreateHandle();
-            win->CreateShowingHandles();
+            win->CreateHandleAndShowing();
         }
+    }
+}
+
+void TWinControl::CreateHandleAndShowing() {
+    // A window made now walks the children it shows itself.
+    if (HandleAllocated()) {
+        CreateShowingHandles();
+    } else {
+        CreateHandle();
     }
 }
 
 void TWinControl::ChildMayShow(TWinControl* Child) {
     if (Child->Visible() && ShowsChildren()) {
-        Child->CreateHandle();
-        Child->CreateShowingHandles();
+        Child->CreateHandleAndShowing();
     }
 }
 
@@ -88,7 +95,6 @@ void TWinControl::PushStateToHandle() {
         Parent()->RestackAbove(this);
         UpdateHandleBounds();
         FHandle->ShowHide(Visible());
-        UpdateTabChain();
     } else if (!BoundsRect().IsEmpty()) {
         // A control without a size yet has none to push.
         UpdateHandleBounds();
@@ -104,8 +110,8 @@ void TWinControl::PushStateToHandle() {
         FHandle->SetCursor(Cursor());
     }
     FHandle->SetTabStop(FTabStop);
-    if (FTabStop && Parent() != nullptr) {
-        // Only now may the window take the focus, which the Tab chain asks.
+    if (Parent() != nullptr) {
+        // Once the window may take the focus: the Tab chain leaves out those that take none.
         UpdateTabChain();
     }
 }

@@ -147,6 +147,8 @@ private:
     void CollectTabChain(std::vector<WSWinControl*>& Chain) const;
     // A child whose window is made late stacks below the windowed siblings that follow it.
     void RestackAbove(const TWinControl* Child);
+    // Makes this control's window, or where it has one, the windows of the children it shows.
+    void CreateHandleAndShowing();
     // Makes Child's window, and those it shows, when this control would show it.
     void ChildMayShow(TWinControl* Child);
 

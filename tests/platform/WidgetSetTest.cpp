@@ -227,7 +227,8 @@ TEST(WidgetSet, TheCoreDrivesARegisteredWidgetSetThroughItsVerbs) {
 }
 
 // A child's window goes into its parent's, at the child's place, shown as the child is, and the
-// parent's windows are chained for the Tab key; the screen position comes from the window.
+// parent's windows are chained for the Tab key once the child's may take the focus; the screen
+// position comes from the window.
 TEST(WidgetSet, PlacingAControlPlacesItsWindow) {
     TRecord record;
     {
@@ -237,10 +238,13 @@ TEST(WidgetSet, PlacingAControlPlacesItsWindow) {
         button->SetBounds(5, 6, 75, 25);
         record.Log.clear();
         button->SetParent(panel.get());
-        ASSERT_GE(record.Log.size(), 4);
-        EXPECT_EQ(record.Log.mid(0, 4),
+        // The chain is linked once, when the window may take the focus.
+        ASSERT_GE(record.Log.size(), 6);
+        EXPECT_EQ(record.Log.mid(0, 6),
                   QStringList({"button SetParent panel", "button SetBounds 5 6 80 31",
-                               "button ShowHide 1", "TabChain button"}));
+                               "button ShowHide 1", "button SetColor -2147483633 0",
+                               "button SetTabStop 1", "TabChain button"}));
+        EXPECT_EQ(record.Log.count(QStringLiteral("TabChain button")), 1);
         EXPECT_TRUE(button->Showing());
         EXPECT_EQ(button->ClientToScreen(TPoint(1, 2)), TPoint(1001, 2));
         panel.reset();
