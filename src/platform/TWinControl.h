@@ -74,9 +74,7 @@ public:
     // SurfaceOrigin is rounded and the painter's device transform says where things lie.
     WSWinControl* Handle(BackendKey) const { return FHandle.get(); }
     // For a back end asked about a control whose window is not made yet.
-    WSWinControl& HandleNeeded(BackendKey) const {
-        return const_cast<TWinControl*>(this)->HandleNeeded();
-    }
+    WSWinControl& HandleNeeded(BackendKey) { return HandleNeeded(); }
     void PaintHandler(BackendKey, QPainter& Painter, const TRect& Region, const QImage* Surface,
                       const TPoint& SurfaceOrigin);
     void MouseMessage(BackendKey, unsigned Msg, std::intptr_t Keys, const TPoint& Pos);

@@ -62,14 +62,14 @@ protected:
     std::unique_ptr<TForm> Form;
 };
 
-QWidget* ParentWidgetOf(const TWinControl* Control) {
+QWidget* ParentWidgetOf(TWinControl* Control) {
     return BackendProbe::Widget(Control)->parentWidget();
 }
 
 // The positions of the widgets among their parent's children, bottom first.
-std::vector<int> StackingOf(const std::vector<const TWinControl*>& Controls) {
+std::vector<int> StackingOf(const std::vector<TWinControl*>& Controls) {
     std::vector<int> places;
-    for (const TWinControl* c : Controls) {
+    for (TWinControl* c : Controls) {
         QWidget* widget = BackendProbe::Widget(c);
         places.push_back(static_cast<int>(widget->parentWidget()->children().indexOf(widget)));
     }
@@ -110,7 +110,7 @@ TEST_F(LazyHandleTest, HiddenControlsAndControlsOfHiddenParentsHaveNoWidget) {
     EXPECT_EQ(parked->Made, 0);
     hiddenForm.Show();
     for (int i = 0; i < hiddenForm.ControlCount(); ++i) {
-        const auto* c = static_cast<const TWinControl*>(hiddenForm.Controls(i));
+        auto* c = static_cast<TWinControl*>(hiddenForm.Controls(i));
         EXPECT_TRUE(BackendProbe::HasWidget(c)) << c->metaObject()->className();
         EXPECT_TRUE(BackendProbe::Widget(c)->isVisible()) << c->metaObject()->className();
     }

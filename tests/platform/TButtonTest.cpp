@@ -15,7 +15,7 @@
 
 namespace {
 
-QPushButton* PushButtonOf(const TButton* Button) {
+QPushButton* PushButtonOf(TButton* Button) {
     return qobject_cast<QPushButton*>(BackendProbe::Widget(Button));
 }
 

@@ -168,9 +168,9 @@ TEST(TComboBox, StoredIndexAndTextWaitForTheItems) {
                                    "    Items.Strings = ('one' 'two')\n"
                                    "  end\n"
                                    "end\n"));
-    const auto* list = qobject_cast<TComboBox*>(form.FindComponent(QStringLiteral("ListBox")));
-    const auto* edit = qobject_cast<TComboBox*>(form.FindComponent(QStringLiteral("EditBox")));
-    const auto* byText = qobject_cast<TComboBox*>(form.FindComponent(QStringLiteral("ByText")));
+    auto* list = qobject_cast<TComboBox*>(form.FindComponent(QStringLiteral("ListBox")));
+    auto* edit = qobject_cast<TComboBox*>(form.FindComponent(QStringLiteral("EditBox")));
+    auto* byText = qobject_cast<TComboBox*>(form.FindComponent(QStringLiteral("ByText")));
     ASSERT_TRUE(list && edit && byText);
     EXPECT_EQ(list->ItemIndex(), 1);
     EXPECT_EQ(list->Text(), "Power Screw Terminal");

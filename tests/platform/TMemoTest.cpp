@@ -13,7 +13,7 @@
 
 namespace {
 
-QPlainTextEdit* EditOf(const TMemo* Memo) {
+QPlainTextEdit* EditOf(TMemo* Memo) {
     return qobject_cast<QPlainTextEdit*>(BackendProbe::Widget(Memo));
 }
 

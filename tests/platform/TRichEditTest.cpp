@@ -23,7 +23,7 @@
 
 namespace {
 
-QTextEdit* EditOf(const TRichEdit* Box) {
+QTextEdit* EditOf(TRichEdit* Box) {
     return qobject_cast<QTextEdit*>(BackendProbe::Widget(Box));
 }
 

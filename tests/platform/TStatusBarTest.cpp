@@ -12,7 +12,7 @@
 
 namespace {
 
-QSizeGrip* GripOf(const TStatusBar* Bar) {
+QSizeGrip* GripOf(TStatusBar* Bar) {
     return BackendProbe::Widget(Bar)->findChild<QSizeGrip*>();
 }
 

@@ -24,7 +24,7 @@
 class BackendProbe {
 public:
     // The widget behind a control; asking for it makes it, as any question to the toolkit does.
-    static QWidget* Widget(const TWinControl* Control) {
+    static QWidget* Widget(TWinControl* Control) {
         return QtWinControl::Of(&Control->HandleNeeded(Key()))->Widget();
     }
     // Whether the control's widget is made, without making it.
@@ -32,11 +32,9 @@ public:
     static QWidget* Window(const TForm* Form) {
         return dynamic_cast<QtForm*>(Form->Handle(Key()))->FormWindow();
     }
-    static QComboBox* ComboBox(const TComboBox* Box) {
-        return static_cast<QComboBox*>(Widget(Box));
-    }
+    static QComboBox* ComboBox(TComboBox* Box) { return static_cast<QComboBox*>(Widget(Box)); }
     // The document that a rich-text box's widget shows.
-    static QTextDocument* Document(const TRichEdit* Box) {
+    static QTextDocument* Document(TRichEdit* Box) {
         return dynamic_cast<QtRichEdit*>(&Box->HandleNeeded(Key()))->Document();
     }
     // The widget that has the keyboard focus in a form's window, or had it last.
@@ -53,8 +51,8 @@ public:
     static void PaintOn(TGraphicControl& Control, QPainter& Painter) {
         Control.PaintOn(Key(), Painter);
     }
-    static QImage Grab(const TWinControl* Control) { return Widget(Control)->grab().toImage(); }
-    static QImage Grab(const TWinControl* Control, const TRect& Rect) {
+    static QImage Grab(TWinControl* Control) { return Widget(Control)->grab().toImage(); }
+    static QImage Grab(TWinControl* Control, const TRect& Rect) {
         return Widget(Control)
             ->grab(QRect(Rect.Left, Rect.Top, Rect.Width(), Rect.Height()))
             .toImage();

@@ -113,7 +113,7 @@ QWidget* QtAccessibility::WidgetOf(const TWinControl* Control) {
     return handle != nullptr ? handle->Widget() : nullptr;
 }
 
-QWidget* QtAccessibility::WidgetNeeded(const TWinControl* Control) {
+QWidget* QtAccessibility::WidgetNeeded(TWinControl* Control) {
     // A control on its way out gets no new window.
     if (Control->IsDestroying()) {
         return WidgetOf(Control);
@@ -122,7 +122,7 @@ QWidget* QtAccessibility::WidgetNeeded(const TWinControl* Control) {
 }
 
 QAccessibleInterface* QtAccessibility::InterfaceOf(TControl* Control) {
-    if (const auto* windowed = qobject_cast<TWinControl*>(Control)) {
+    if (auto* windowed = qobject_cast<TWinControl*>(Control)) {
         return QAccessible::queryAccessibleInterface(WidgetNeeded(windowed));
     }
     return QtAccessibleGraphic::For(Control);
@@ -161,7 +161,7 @@ QAccessible::Role QtAccessibility::Role(TAccessibleRole Role) {
 QAccessible::State QtAccessibility::State(const TControl* Control) {
     QAccessible::State state;
     state.invisible = !Control->Showing();
-    const TWinControl* parent = Control->Parent();
+    TWinControl* parent = Control->Parent();
     const QWidget* parentWidget = parent != nullptr ? WidgetNeeded(parent) : nullptr;
     state.disabled = !Control->Enabled() || (parentWidget != nullptr && !parentWidget->isEnabled());
     state.checkable = Control->AccessibleCheckable();

@@ -41,7 +41,7 @@ public:
     // The control's widget, made now if it is not yet: for questions that assistive
     // technology asks, which see the windows of hidden controls too. None for a control that
     // is being destroyed and has none.
-    static QWidget* WidgetNeeded(const TWinControl* Control);
+    static QWidget* WidgetNeeded(TWinControl* Control);
     // The interface of a control: its widget's, or for a windowless one its own.
     static QAccessibleInterface* InterfaceOf(TControl* Control);
     static QAccessible::Role Role(TAccessibleRole Role);

@@ -14,7 +14,7 @@ std::unordered_map<const TControl*, QtAccessibleGraphic*>& Interfaces() {
 }
 
 QWidget* ParentWidget(const TControl* Control) {
-    const TWinControl* parent = Control->Parent();
+    TWinControl* parent = Control->Parent();
     return parent != nullptr ? QtAccessibility::WidgetNeeded(parent) : nullptr;
 }
 } // namespace
