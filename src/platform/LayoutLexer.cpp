@@ -6,6 +6,10 @@
 #include <cctype>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 void LayoutLexer::Fail(const QString& Message) const {
     throw EReadError(QStringLiteral("%1 (line %2)").arg(Message).arg(FLine));
 }
@@ -194,6 +198,57 @@ constexpr std::array<std::int8_t, 128> kHexDigits = [] {
 int HexValue(char16_t c) {
     return c < kHexDigits.size() ? kHexDigits[c] : -1;
 }
+
+#if defined(__SSE2__)
+// Sixteen characters into eight bytes when every one of them is a hex digit; else nothing is
+// written. Packing the characters to bytes saturates: any character beyond U+00FF becomes 0 or
+// 255, neither of them a digit, so no character outside ASCII passes for one.
+bool DecodeSixteenDigits(const char16_t* Digits, char* Out) {
+    const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Digits));
+    const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Digits + 8));
+    const __m128i chars = _mm_packus_epi16(first, second);
+    // Unsigned "below n" as "the smaller of it and n - 1 is itself".
+    const __m128i decimal = _mm_sub_epi8(chars, _mm_set1_epi8('0'));
+    const __m128i isDecimal = _mm_cmpeq_epi8(_mm_min_epu8(decimal, _mm_set1_epi8(9)), decimal);
+    const __m128i letter =
+        _mm_sub_epi8(_mm_or_si128(chars, _mm_set1_epi8(0x20)), _mm_set1_epi8('a'));
+    const __m128i isLetter = _mm_cmpeq_epi8(_mm_min_epu8(letter, _mm_set1_epi8(5)), letter);
+    if (_mm_movemask_epi8(_mm_or_si128(isDecimal, isLetter)) != 0xFFFF) {
+        return false;
+    }
+    const __m128i values =
+        _mm_or_si128(_mm_and_si128(isDecimal, decimal),
+                     _mm_and_si128(isLetter, _mm_add_epi8(letter, _mm_set1_epi8(10))));
+    // Each pair of digits, read as a little-endian 16-bit lane: the high digit in its low byte.
+    const __m128i highDigits = _mm_slli_epi16(_mm_and_si128(values, _mm_set1_epi16(0x00FF)), 4);
+    const __m128i bytes = _mm_or_si128(highDigits, _mm_srli_epi16(values, 8));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(Out), _mm_packus_epi16(bytes, bytes));
+    return true;
+}
+#else
+bool DecodeSixteenDigits(const char16_t* /*Digits*/, char* /*Out*/) {
+    return false;
+}
+#endif
+
+// Decodes whole bytes from Pos on, sixteen digits at a time where it can, and stops at the
+// first character that does not begin a pair of digits; returns its position.
+qsizetype DecodeWholeBytes(const char16_t* Text, qsizetype Pos, qsizetype End, char*& Out) {
+    while (End - Pos >= 16 && DecodeSixteenDigits(Text + Pos, Out)) {
+        Pos += 16;
+        Out += 8;
+    }
+    while (Pos + 1 < End) {
+        const int high = HexValue(Text[Pos]);
+        const int low = HexValue(Text[Pos + 1]);
+        if ((high | low) < 0) {
+            break;
+        }
+        *Out++ = static_cast<char>((high << 4) | low);
+        Pos += 2;
+    }
+    return Pos;
+}
 } // namespace
 
 // Decodes in one pass: the photograph makes this the bulk of a layout.
@@ -215,34 +270,33 @@ LayoutLexer::Token LayoutLexer::ReadBinary() {
     qsizetype pos = FPos;
     int line = FLine;
     int high = -1;
-    for (; pos < end; ++pos) {
-        // The bulk: whole bytes, two digits at a time, up to the next line break.
-        while (high < 0 && pos + 1 < end) {
-            const int highDigit = HexValue(text[pos]);
-            const int lowDigit = HexValue(text[pos + 1]);
-            if ((highDigit | lowDigit) < 0) {
-                break;
-            }
-            *out++ = static_cast<char>((highDigit << 4) | lowDigit);
-            pos += 2;
+    while (true) {
+        if (high < 0) {
+            pos = DecodeWholeBytes(text, pos, end, out);
         }
         if (pos >= end) {
             break;
         }
+        // A digit alone (its byte goes on after spaces), a space or line break, or a fault.
         const char16_t c = text[pos];
         const int value = HexValue(c);
-        if (value < 0) {
-            if (c == u'\n') {
-                ++line;
-            } else if (!QChar(c).isSpace()) {
-                FLine = line;
-                Fail(QStringLiteral("Bad character '%1' in binary data").arg(CharacterAt(pos)));
+        if (value >= 0) {
+            if (high < 0) {
+                high = value;
+            } else {
+                *out++ = static_cast<char>((high << 4) | value);
+                high = -1;
             }
-        } else if (high < 0) {
-            high = value;
-        } else {
-            *out++ = static_cast<char>((high << 4) | value);
-            high = -1;
+        } else if (c == u'\n') {
+            ++line;
+        } else if (!QChar(c).isSpace()) {
+            FLine = line;
+            Fail(QStringLiteral("Bad character '%1' in binary data").arg(CharacterAt(pos)));
+        }
+        ++pos;
+        // The indentation of the next line, without looking for bytes at every space.
+        while (pos < end && text[pos] == u' ') {
+            ++pos;
         }
     }
     token.Binary.truncate(out - token.Binary.constData());
