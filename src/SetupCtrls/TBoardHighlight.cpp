@@ -1,5 +1,6 @@
 #include "TBoardHighlight.h"
 
+#include "ExceptionBoundary.h"
 #include "HighlightMenus.h"
 #include "ShadeRing.h"
 #include "SystemCalls.h"
@@ -208,14 +209,22 @@ const TBitmap& TBoardHighlight::CurrentImage() const {
     return *ChosenImage();
 }
 
+const TBitmap& TBoardHighlight::LitImage() const {
+    MakeLitLooks();
+    return *FLitImage;
+}
+
+const TBitmap& TBoardHighlight::ActiveImage() const {
+    MakeLitLooks();
+    return *FActiveImage;
+}
+
 TBitmap* TBoardHighlight::ChosenImage() const {
-    if (FLit && FPopupActive) {
-        return FActiveImage.get();
+    if (!FLit && !FPopupActive) {
+        return FIdleImage.get();
     }
-    if (FLit || FPopupActive) {
-        return FLitImage.get();
-    }
-    return FIdleImage.get();
+    MakeLitLooks();
+    return FLit && FPopupActive ? FActiveImage.get() : FLitImage.get();
 }
 
 void TBoardHighlight::Paint() {
@@ -237,20 +246,13 @@ void TBoardHighlight::PrepareOnFirstPaint() {
 }
 
 void TBoardHighlight::BuildImages() {
-    const struct {
-        TBitmap* Image;
-        float Intensity;
-        bool WhiteCore;
-    } looks[] = {{FIdleImage.get(), FIdleIntensity, false},
-                 {FActiveImage.get(), FActiveIntensity, true},
-                 {FLitImage.get(), FLitIntensity, false}};
     // The looks are made at the screen's device pixels, so that the ring is as fine as the
     // photograph beneath it; at one device pixel per pixel that is the control's own size.
     const double ratio = Canvas()->DevicePixelRatio();
     const QRect device = Canvas()->DeviceRect(Bounds(0, 0, Width(), Height()));
-    for (const auto& look : looks) {
-        look.Image->SetDevicePixelRatio(ratio);
-        look.Image->SetSize(device.width(), device.height());
+    for (TBitmap* image : {FIdleImage.get(), FLitImage.get()}) {
+        image->SetDevicePixelRatio(ratio);
+        image->SetSize(device.width(), device.height());
     }
     // Where the circle is partly out of sight, its canvas does not show all that lies beneath.
     TBitmap beneath;
@@ -259,10 +261,23 @@ void TBoardHighlight::BuildImages() {
         DrawBeneath(beneath);
         background = beneath.Canvas();
     }
-    for (const auto& look : looks) {
-        BitBlt(*look.Image->Canvas(), 0, 0, Width(), Height(), *background, 0, 0);
-        ShadeRing(*look.Image, FRingColor, look.Intensity, look.WhiteCore);
+    BitBlt(*FIdleImage->Canvas(), 0, 0, Width(), Height(), *background, 0, 0);
+    ShadeRing(*FIdleImage, FRingColor, FIdleIntensity, false);
+    // Only the idle look shows now; the lit bitmap keeps the pixels beneath for the others.
+    BitBlt(*FLitImage->Canvas(), 0, 0, Width(), Height(), *background, 0, 0);
+    FWaitingLitLooks = TWaitingLitLooks{FRingColor, FLitIntensity, FActiveIntensity};
+    QueueCall(this, [this] { Guarded(this, [this] { MakeLitLooks(); }); });
+}
+
+void TBoardHighlight::MakeLitLooks() const {
+    if (!FWaitingLitLooks) {
+        return;
     }
+    const TWaitingLitLooks ring = *FWaitingLitLooks;
+    FWaitingLitLooks.reset();
+    FActiveImage->SetImage(FLitImage->Image());
+    ShadeRing(*FActiveImage, ring.RingColor, ring.ActiveIntensity, true);
+    ShadeRing(*FLitImage, ring.RingColor, ring.LitIntensity, false);
 }
 
 void TBoardHighlight::WndProc(TMessage& Message) {

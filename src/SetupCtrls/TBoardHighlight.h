@@ -5,8 +5,9 @@
 // the place with the linked content panel. A click pins the popup; the group's entry in the
 // per-type menu of the main menu shows a check mark while it is pinned.
 //
-// The circle is drawn from three cached looks (idle, lit, active), made once at the first
-// paint from what the board image drew beneath it.
+// The circle is drawn from three cached looks (idle, lit, active), made from what the board
+// image drew beneath it at the first paint. Only the idle look shows then: the lit ones are
+// made from the same pixels and ring at the next idle moment, or when first needed before it.
 //
 // Owns the three cached bitmaps and the popup it created (through component ownership).
 // RadioPanel and the main menu are references; the menu entries belong to the menu's owner.
@@ -17,6 +18,7 @@
 #include "TRadioPanel.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TMainMenu;
@@ -64,8 +66,8 @@ public:
     float LitIntensity() const { return FLitIntensity; }
     float ActiveIntensity() const { return FActiveIntensity; }
     const TBitmap& IdleImage() const { return *FIdleImage; }
-    const TBitmap& LitImage() const { return *FLitImage; }
-    const TBitmap& ActiveImage() const { return *FActiveImage; }
+    const TBitmap& LitImage() const;
+    const TBitmap& ActiveImage() const;
     // The look that the next paint copies.
     const TBitmap& CurrentImage() const;
 
@@ -129,6 +131,8 @@ private:
     TBitmap* ChosenImage() const;
     void PrepareOnFirstPaint();
     void BuildImages();
+    // Makes the lit looks that the first paint left waiting; a cache, so callable when const.
+    void MakeLitLooks() const;
     void Relay(unsigned Msg);
     bool GroupOpensPopups() const;
     // The group's popup window, whichever member made it.
@@ -152,6 +156,14 @@ private:
     std::unique_ptr<TBitmap> FIdleImage;
     std::unique_ptr<TBitmap> FActiveImage;
     std::unique_ptr<TBitmap> FLitImage;
+    // The ring of the lit looks as the first paint found it; until they are made, the lit
+    // bitmap holds the pixels beneath the circle.
+    struct TWaitingLitLooks {
+        TColor RingColor;
+        float LitIntensity;
+        float ActiveIntensity;
+    };
+    mutable std::optional<TWaitingLitLooks> FWaitingLitLooks;
 
     bool FLit = false;
     bool FPopupActive = false;

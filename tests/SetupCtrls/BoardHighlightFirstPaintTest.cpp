@@ -1,3 +1,4 @@
+#include "BackendProbe.h"
 #include "ShadeRing.h"
 #include "TBitmap.h"
 #include "TBoardHighlight.h"
@@ -7,6 +8,7 @@
 #include "TestSupport.h"
 
 #include <QImage>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sstream>
@@ -133,6 +135,116 @@ TEST(BitmapSize, ANewBitmapStartsWhite) {
         white.fill(qRgb(255, 255, 255));
         EXPECT_EQ(Differences(image.convertToFormat(QImage::Format_RGB32), white), "");
     }
+}
+
+// A 200 x 150 patterned board, wholly in sight in a shown form, with a yellow circle (lit 0.75,
+// active 1.0) that stays hidden until the case paints it.
+class LitLooksAfterTheFirstPaint : public ::testing::Test {
+public:
+    void Build() {
+        Picture = PatternedBoard(200, 150);
+        Form = std::make_unique<TForm>(nullptr);
+        Form->SetClientWidth(240);
+        Form->SetClientHeight(180);
+        Board = new TBoardImage(Form.get());
+        Board->SetCenterOnForm(false);
+        Board->SetAutoSize(false);
+        Board->SetParent(Form.get());
+        Board->SetBounds(0, 0, 200, 150);
+        ShowPicture(Picture);
+        Circle = new TBoardHighlight(Form.get());
+        Circle->SetName(QStringLiteral("Circle"));
+        Circle->SetCreatePopup(false);
+        Circle->Hide();
+        Circle->SetParent(Board);
+        Circle->SetBounds(kCircle.Left, kCircle.Top, kCircle.Width(), kCircle.Height());
+        Circle->SetTitle(QStringLiteral("Circle"));
+        Circle->SetHighlightType(htSettings);
+        Form->Show();
+        ASSERT_TRUE(WaitUntil([&] { return BackendProbe::Widget(Board)->isVisible(); }));
+        ProcessEvents();
+    }
+
+    void ShowPicture(const QImage& Image) {
+        auto graphic = std::make_unique<TBitmap>();
+        graphic->SetImage(Image);
+        TPicture source;
+        source.SetGraphic(std::move(graphic));
+        Board->SetPicture(&source);
+    }
+
+    // The circle's first paint, at once: nothing queued since has run.
+    void PaintCircleNow() {
+        Circle->Show();
+        Board->Repaint();
+        ASSERT_TRUE(Circle->Prepared());
+    }
+
+    static constexpr TRect kCircle{30, 20, 95, 85};
+    QImage Picture;
+    std::unique_ptr<TForm> Form;
+    TBoardImage* Board = nullptr;
+    TBoardHighlight* Circle = nullptr;
+};
+
+// The lit looks are made after the first paint, at the next idle moment or when first needed;
+// whatever happens in between, they are those of the pixels and the ring that the first paint
+// found, pixel for pixel.
+TEST_F(LitLooksAfterTheFirstPaint, AreThoseOfWhatTheFirstPaintFound) {
+    const struct {
+        const char* Name;
+        std::function<void(LitLooksAfterTheFirstPaint&)> Between;
+        // Whether the idle moment comes before the looks are asked for.
+        bool IdleFirst;
+    } cases[] = {
+        {"made at the next idle moment", [](LitLooksAfterTheFirstPaint&) {}, true},
+        {"asked for before it", [](LitLooksAfterTheFirstPaint&) {}, false},
+        {"its ring changed, then the idle moment",
+         [](LitLooksAfterTheFirstPaint& T) { T.Circle->SetHighlightType(htCalibration); }, true},
+        {"its ring changed, then asked for",
+         [](LitLooksAfterTheFirstPaint& T) { T.Circle->SetHighlightType(htOptions); }, false},
+        {"the picture beneath changed, then the idle moment",
+         [](LitLooksAfterTheFirstPaint& T) {
+             T.ShowPicture(T.Picture.mirrored(true, false));
+             T.Board->Repaint();
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Build();
+        PaintCircleNow();
+        c.Between(*this);
+        if (c.IdleFirst) {
+            ProcessEvents();
+        }
+        const struct {
+            const char* Look;
+            const TBitmap& Image;
+            float Intensity;
+            bool WhiteCore;
+        } looks[] = {{"idle", Circle->IdleImage(), 0.5F, false},
+                     {"lit", Circle->LitImage(), 0.75F, false},
+                     {"active", Circle->ActiveImage(), 1.0F, true}};
+        for (const auto& look : looks) {
+            const QImage expected =
+                LookOverPicture(Picture, kCircle, clYellow, look.Intensity, look.WhiteCore);
+            EXPECT_EQ(
+                Differences(look.Image.Image().convertToFormat(QImage::Format_RGB32), expected), "")
+                << look.Look;
+        }
+    }
+}
+
+// The mouse comes before the idle moment: the circle paints lit all the same.
+TEST_F(LitLooksAfterTheFirstPaint, ACircleLitBeforeTheIdleMomentPaintsLit) {
+    Build();
+    PaintCircleNow();
+    Circle->Perform(CM_MOUSEENTER, 0, 0);
+    ASSERT_TRUE(Circle->Lit());
+    Board->Repaint();
+    const QImage shown = BackendProbe::Grab(Board, kCircle).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(Differences(shown, LookOverPicture(Picture, kCircle, clYellow, 0.75F, false)), "");
 }
 
 } // namespace
