@@ -237,6 +237,10 @@ void TBoardHighlight::Paint() {
 
 void TBoardHighlight::PrepareOnFirstPaint() {
     BuildImages();
+    if (FCreatePopup) {
+        // At the next idle moment, so that the first popup comes as fast as later ones.
+        QueueCall(nullptr, [] { Guarded(nullptr, [] { TPopupForm::PrepareFirstPopup(); }); });
+    }
     if (OnBoardImage()) {
         FMenu = static_cast<TBoardImage*>(Parent())->Menu();
         AddMenuEntry();

@@ -16,6 +16,15 @@ constexpr int kBelowText = 51;
 
 TPopupForm::TPopupForm(TBoardHighlight* AHighlight) : TForm(AHighlight), FHighlight(AHighlight) {}
 
+void TPopupForm::PrepareFirstPopup() {
+    static bool prepared = false;
+    if (!prepared) {
+        prepared = true;
+        // A form's own font, which its controls take.
+        PrepareFirstControls(TFont());
+    }
+}
+
 void TPopupForm::AdoptPanel(TRadioPanel& Panel, int TextHeight) {
     Panel.SetBounds(0, 0, Panel.Width(), Panel.Height());
     Panel.Show();

@@ -22,6 +22,9 @@ class TPopupForm : public TForm {
 
 public:
     explicit TPopupForm(TBoardHighlight* AHighlight);
+    // Readies the toolkit for the first popup's buttons, text box and status strip, once in
+    // the program's life, without making any window or control.
+    static void PrepareFirstPopup();
 
     TStatusBar* PopupStatus = nullptr;
 

@@ -37,6 +37,10 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, THandleCreation::ByDerive
     Screen->AddForm(this);
 }
 
+void TForm::PrepareFirstControls(const TFont& Font) {
+    WidgetSet::Current().PrepareFirstControls(Font);
+}
+
 TForm::~TForm() {
     Screen->RemoveForm(this);
     DestroyComponents();

@@ -45,6 +45,9 @@ public:
     static TFrameMetrics FrameMetrics(TFormBorderStyle Style);
 
     explicit TForm(TComponent* AOwner);
+    // Readies the toolkit for the first form's buttons, text boxes and status strips in Font,
+    // so that it appears as fast as later ones; makes no window and shows nothing.
+    static void PrepareFirstControls(const TFont& Font);
     ~TForm() override;
 
     int ClientWidth() const override;

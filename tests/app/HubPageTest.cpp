@@ -4,9 +4,12 @@
 #include "HubPage.h"
 #include "BackendProbe.h"
 #include "TPopupForm.h"
+#include "TScreen.h"
 #include "TestSupport.h"
 #include "template.h"
 
+#include <QApplication>
+#include <QSet>
 #include <QWidget>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -264,6 +267,26 @@ TEST(HubPage, FirstPaintMakesTheTypeMenus) {
     // The menus belong to the main window, which finds them by name.
     EXPECT_EQ(page.Form->FindComponent("Options1"), page.TypeMenu("&Options"));
     EXPECT_EQ(page.Form->FindComponent("DownstreamLEDs1"), page.Entry("Downstream LEDs"));
+}
+
+// The idle moment after the first paint readies the toolkit for the first popup but makes
+// none: no popup, no form, and no window that is not a form's.
+TEST(HubPage, TheIdleMomentAfterTheFirstPaintMakesNoPopup) {
+    HubPage page;
+    RunEventLoopFor(50);
+    for (Spot s : kAllSpots) {
+        EXPECT_EQ(page.Popup(s), nullptr);
+    }
+    QSet<QWidget*> formWindows;
+    for (int i = 0; i < Screen->FormCount(); ++i) {
+        EXPECT_EQ(qobject_cast<const TPopupForm*>(Screen->Forms(i)), nullptr)
+            << qPrintable(Screen->Forms(i)->Name());
+        formWindows.insert(BackendProbe::Window(Screen->Forms(i)));
+    }
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        EXPECT_TRUE(formWindows.contains(window) || !window->isVisible())
+            << window->metaObject()->className();
+    }
 }
 
 TEST(HubPage, ASecondPaintAddsNothing) {

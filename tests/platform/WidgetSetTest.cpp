@@ -5,11 +5,17 @@
 #include "BackendProbe.h"
 #include "Exception.h"
 #include "TButton.h"
+#include "TFont.h"
+#include "TForm.h"
+#include "TScreen.h"
 #include "TWinControl.h"
+#include "TestSupport.h"
 #include "ws/WSAccessibility.h"
 #include "ws/WSButton.h"
 
+#include <QApplication>
 #include <QPushButton>
+#include <QSet>
 #include <QStringList>
 #include <functional>
 #include <gtest/gtest.h>
@@ -250,4 +256,46 @@ TEST(WidgetSet, PlacingAControlPlacesItsWindow) {
         panel.reset();
         EXPECT_EQ(record.Alive, 0);
     }
+}
+
+namespace {
+
+// Counts the windows that are shown or given a native window while it looks.
+class WindowWatch : public QObject {
+public:
+    int Windows = 0;
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Watched->isWidgetType() &&
+            (Event->type() == QEvent::Show || Event->type() == QEvent::WinIdChange)) {
+            ++Windows;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+// Readying the toolkit for the first controls leaves nothing behind and shows nothing: no
+// widget, no form, no window, no word to assistive technology.
+TEST(WidgetSet, ReadyingTheFirstControlsMakesNoWindow) {
+    const QWidgetList before = QApplication::allWidgets();
+    const int forms = Screen->FormCount();
+    int heard = 0;
+    BackendProbe::TapAccessibility([&](QAccessibleEvent&) { ++heard; });
+    WindowWatch watch;
+    QApplication::instance()->installEventFilter(&watch);
+    TFont font;
+    font.SetName(QStringLiteral("DejaVu Serif"));
+    TForm::PrepareFirstControls(font);
+    ProcessEvents();
+    QApplication::instance()->removeEventFilter(&watch);
+    BackendProbe::TapAccessibility(nullptr);
+    EXPECT_EQ(watch.Windows, 0);
+    EXPECT_EQ(heard, 0);
+    EXPECT_EQ(Screen->FormCount(), forms);
+    const QWidgetList after = QApplication::allWidgets();
+    EXPECT_EQ(QSet<QWidget*>(after.begin(), after.end()),
+              QSet<QWidget*>(before.begin(), before.end()));
 }

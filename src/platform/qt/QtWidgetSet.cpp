@@ -9,10 +9,17 @@
 #include "QtRichEdit.h"
 #include "QtStatusBar.h"
 #include "RegisterQtWidgetSet.h"
+#include "TFont.h"
 #include "TForm.h"
 #include "TMemo.h"
 #include "TRichEdit.h"
 #include "TStatusBar.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 std::unique_ptr<WSWinControl> QtWidgetSet::CreateWinControl(TWinControl* Control) {
     return std::make_unique<QtWinControl>(Control);
@@ -53,6 +60,32 @@ std::unique_ptr<WSApplication> QtWidgetSet::CreateApplication(TApplication* Appl
 
 void QtWidgetSet::SetTabChain(const std::vector<WSWinControl*>& Chain) {
     QtWinControl::SetTabChain(Chain);
+}
+
+// Widgets of the kinds, in a parent that is never shown and goes at the end: polishing and
+// measuring them fills the style's caches. Text drawn into an image in the fonts loads them and
+// renders their glyphs into the caches that windows paint from. Painting the widgets themselves
+// would give their parent a native window, so they are only measured. A control whose font was
+// never set shows in the toolkit's own, so both fonts are readied.
+void QtWidgetSet::PrepareFirstControls(const TFont& Font) {
+    static const QString sample =
+        QStringLiteral(" !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`"
+                       "abcdefghijklmnopqrstuvwxyz{|}~");
+    QWidget host;
+    const QPushButton button(QStringLiteral("Done"), &host);
+    const QPlainTextEdit text(QStringLiteral("Done"), &host);
+    QImage image(600, 40, QImage::Format_RGB32);
+    for (const QFont& font : {QApplication::font(), Font.ToQFont()}) {
+        host.setFont(font);
+        for (const QWidget* control :
+             {static_cast<const QWidget*>(&button), static_cast<const QWidget*>(&text)}) {
+            control->ensurePolished();
+            (void)control->sizeHint();
+        }
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.drawText(image.rect(), Qt::AlignLeft | Qt::AlignVCenter, sample);
+    }
 }
 
 void RegisterQtWidgetSet() {

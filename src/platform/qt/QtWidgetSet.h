@@ -23,6 +23,7 @@ public:
                                                      const QString& ProgramName) override;
     WSAccessibility& Accessibility() override { return FAccessibility; }
     void SetTabChain(const std::vector<WSWinControl*>& Chain) override;
+    void PrepareFirstControls(const TFont& Font) override;
 
 private:
     QtAccessibility FAccessibility;

@@ -16,6 +16,7 @@
 class TApplication;
 class TButton;
 class TComboBox;
+class TFont;
 class TForm;
 class TMemo;
 class TMenuItem;
@@ -60,6 +61,10 @@ public:
     // Links the windows' Tab order in the given sequence; windows that take no focus are left
     // out of it.
     virtual void SetTabChain(const std::vector<WSWinControl*>& Chain) = 0;
+    // Readies what the first buttons, text boxes and status strips in Font need of the
+    // toolkit (style metrics, the font, painting caches), so that the first window holding
+    // them appears as fast as later ones. Makes no window and changes nothing that shows.
+    virtual void PrepareFirstControls(const TFont& /*Font*/) {}
 
 protected:
     // Only a widget set makes the key that the core's entry points for toolkit events take.
