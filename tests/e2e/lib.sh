@@ -167,6 +167,13 @@ e2e_start_app() {
 
 app_running() { [ ! -e "$E2E_TMP/app.rc" ]; }
 
+# Stops the program and waits until its watcher has written the exit code: a program started
+# next must never read this one's.
+e2e_stop_app() {
+  e2e_stop "$E2E_APP_PID"
+  wait_for test -e "$E2E_TMP/app.rc" || fail "the stopped program's exit code was not written"
+}
+
 visible_window_named() {
   local id
   id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1) || true
