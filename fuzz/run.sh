@@ -3,7 +3,7 @@
 #
 #   bash fuzz/run.sh EXE NAME [libFuzzer options...]
 #
-# for example fuzz/run.sh build-fuzz/fuzz_layout layout -max_total_time=20. New inputs go to a
+# for example fuzz/run.sh build-fuzz/fuzz_layout layout -max_total_time=10. New inputs go to a
 # scratch folder, so the committed corpus stays as it is. A finding fails the run and stays in
 # the scratch folder, whose name the run prints; without one the folder is removed.
 set -euo pipefail

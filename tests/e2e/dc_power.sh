@@ -129,7 +129,7 @@ box_list_closed() { ! visible_popup_of_class Settings >/dev/null; }
 # program starts.
 accessibility_on() {
   e2e_start_session_bus
-  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+  e2e_start_accessibility
 }
 
 # The text that assistive technology reads from the DC power popup's selection box.

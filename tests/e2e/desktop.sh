@@ -1,20 +1,9 @@
-# Helpers for the tests of today's desktops (other styles, dark schemes, Wayland): the
-# accessibility bus, the menu bar read through it, and contrast measured from screenshots.
+# Helpers for the tests of today's desktops (other styles, dark schemes, Wayland): the menu bar
+# read through the accessibility bus, and contrast measured from screenshots.
 # Source it after lib.sh.
 
 # Debian's Python, which has the accessibility bindings, whatever python3 comes first in PATH.
 ATSPI_MENUS="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/atspi_menus.py"
-
-# Starts the accessibility bus on the test's session bus (e2e_start_session_bus first); the
-# program then shows its controls to assistive technology.
-e2e_start_accessibility() {
-  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/atspi.log" 2>&1 &
-  E2E_PIDS+=($!)
-  a11y_bus_up() { dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-    org.a11y.Bus.GetAddress >/dev/null 2>&1; }
-  wait_for a11y_bus_up || fail "the accessibility bus did not start: $(cat "$E2E_TMP/atspi.log")"
-  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-}
 
 # Prints the relative luminance (0..1, sRGB) of an "r g b" colour.
 luminance() {

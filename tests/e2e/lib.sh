@@ -136,6 +136,17 @@ e2e_start_session_bus() {
   export DBUS_SESSION_BUS_ADDRESS="unix:path=$socket"
 }
 
+# Starts the accessibility bus on the test's session bus (e2e_start_session_bus first); the
+# program then shows its controls to assistive technology.
+e2e_start_accessibility() {
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/atspi.log" 2>&1 &
+  E2E_PIDS+=($!)
+  a11y_bus_up() { dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+    org.a11y.Bus.GetAddress >/dev/null 2>&1; }
+  wait_for a11y_bus_up || fail "the accessibility bus did not start: $(cat "$E2E_TMP/atspi.log")"
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
 # Starts a program in the background; its pid is in E2E_APP_PID, its output in $E2E_TMP/app.log.
 # A watcher keeps its exit code for wait_exit, which may then run in a subshell too.
 e2e_start_app() {
@@ -155,6 +166,13 @@ e2e_start_app() {
 }
 
 app_running() { [ ! -e "$E2E_TMP/app.rc" ]; }
+
+# Stops the program and waits until its watcher has written the exit code: a program started
+# next must never read this one's.
+e2e_stop_app() {
+  e2e_stop "$E2E_APP_PID"
+  wait_for test -e "$E2E_TMP/app.rc" || fail "the stopped program's exit code was not written"
+}
 
 visible_window_named() {
   local id

@@ -34,11 +34,6 @@ list_text() {
   copied_text
 }
 
-stop_page() {
-  e2e_stop "$E2E_APP_PID"
-  wait_exit >/dev/null
-}
-
 e2e_start_display
 mkdir "$E2E_TMP/no-driver"
 
@@ -82,7 +77,7 @@ header=$(header_line)
 text=$(list_text)
 [ "$text" = "No Card Found" ] || fail "without cards the list shows: $text"
 pass "no card: the list shows \"No Card Found\", the header \"$header\""
-stop_page
+e2e_stop_app
 
 # No driver library where the loader looks.
 start_page LD_LIBRARY_PATH="$E2E_TMP/no-driver"
@@ -92,4 +87,4 @@ text=$(list_text)
 [[ $text == *"driver library could not be loaded"* ]] ||
   fail "without the driver library the list shows: $text"
 pass "no driver library: the list says so, the header \"$header\""
-stop_page
+e2e_stop_app

@@ -94,6 +94,6 @@ for style in Adwaita Adwaita-Dark; do
     wait_for is_active_window "$support" || fail "the support window did not take the focus"
     check_window_texts "support window" "Technical Support" support
   fi
-  e2e_stop "$E2E_APP_PID"
+  e2e_stop_app
   E2E_APP_PID=
 done

@@ -30,7 +30,7 @@ main=$(wait_window Setup)
 wait_window "$HELP_TITLE" >/dev/null
 ! maps_wayland_client || fail "with DISPLAY set the program still loaded the Wayland client"
 pass "with DISPLAY and WAYLAND_DISPLAY set the program's windows are X windows on XWayland"
-e2e_stop "$E2E_APP_PID"
+e2e_stop_app
 unset DISPLAY
 
 # Without an X server it runs on Wayland.
