@@ -79,11 +79,14 @@ start_program() {
   wait_for window_has_state "$WIN" MAXIMIZED_VERT MAXIMIZED_HORZ || fail "the window is not maximised"
   read -r OX OY < <(board_photo_origin "$WIN" "$PHOTO_W" "$PHOTO_H")
   # The help window opens by itself, over the board, where the program has one; every run
-  # behaves as the first.
+  # behaves as the first. Each run waits for it as long as for any window (on a busy machine it
+  # can take seconds): a help window missed would cover the board later.
   if [ "$HELP_SEEN" != no ]; then
-    if E2E_TIMEOUT=2 wait_window_quietly "$HELP_CAPTION" >/dev/null; then
+    if wait_window_quietly "$HELP_CAPTION" >/dev/null; then
       HELP_SEEN=yes
       put_away_help_window
+    elif [ "$HELP_SEEN" = yes ]; then
+      fail "the help window did not open"
     else
       HELP_SEEN=no
     fi
