@@ -2,6 +2,7 @@
 #include "BackendProbe.h"
 #include "Exception.h"
 #include "TApplication.h"
+#include "TCustomPanel.h"
 #include "TScreen.h"
 #include "TestSupport.h"
 
@@ -9,8 +10,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
+#include <QWindow>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -32,7 +36,105 @@ TMenuItem* AddItem(TMenuItem* parent, TComponent* owner, const QString& caption,
     return item;
 }
 
+// A windowed control that changes its window at its first paint, as the board photograph and
+// its circles do: it moves itself and adds an entry to the main menu.
+class TSettlingPanel : public TCustomPanel {
+public:
+    TSettlingPanel(TForm* Form, TMainMenu* Menu) : TCustomPanel(Form), FMenu(Menu) {
+        SetParent(Form);
+        SetBounds(10, 10, 60, 40);
+    }
+    std::vector<int> PaintedAt; // Left at each paint
+
+protected:
+    void Paint() override {
+        if (PaintedAt.empty()) {
+            SetLeft(Left() + 40);
+            AddItem(FMenu->Items(), Owner(), QStringLiteral("&Later"));
+        }
+        PaintedAt.push_back(Left());
+        TCustomPanel::Paint();
+    }
+
+private:
+    TMainMenu* FMenu;
+};
+
+// Counts the paints of a window's widgets that come once its first expose has been handled.
+class PaintsAfterFirstExpose : public QObject {
+public:
+    PaintsAfterFirstExpose(QWidget* Window, std::function<void()> OnExposed)
+        : FWindow(Window), FOnExposed(std::move(OnExposed)) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~PaintsAfterFirstExpose() override { QCoreApplication::instance()->removeEventFilter(this); }
+    PaintsAfterFirstExpose(const PaintsAfterFirstExpose&) = delete;
+    PaintsAfterFirstExpose& operator=(const PaintsAfterFirstExpose&) = delete;
+    bool Exposed() const { return FExposed; }
+    int Count() const { return FCount; }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() == QEvent::Expose && !FExposed && !FDelivering &&
+            Watched == FWindow->windowHandle()) {
+            FDelivering = true;
+            QCoreApplication::sendEvent(Watched, Event);
+            FDelivering = false;
+            FExposed = FWindow->windowHandle()->isExposed();
+            FOnExposed();
+            return true;
+        }
+        if (FExposed && Event->type() == QEvent::Paint && Watched->isWidgetType() &&
+            static_cast<QWidget*>(Watched)->window() == FWindow) {
+            ++FCount;
+        }
+        return false;
+    }
+
+private:
+    QWidget* FWindow;
+    std::function<void()> FOnExposed;
+    bool FDelivering = false;
+    bool FExposed = false;
+    int FCount = 0;
+};
+
 } // namespace
+
+// What controls change at their first paint is in the main window's first frame: nothing is
+// painted again once the window's first expose has been handled. Other windows (the popups)
+// are not painted unseen first.
+TEST(TForm, TheMainFormsFirstFrameHoldsWhatItsControlsChangedAtTheirFirstPaint) {
+    for (const bool main : {true, false}) {
+        SCOPED_TRACE(main ? "main form" : "other form");
+        TForm form(nullptr);
+        auto* menu = new TMainMenu(&form);
+        AddItem(menu->Items(), &form, QStringLiteral("&File"));
+        form.SetMenu(menu);
+        form.SetBounds(0, 0, 300, 200);
+        auto* panel = new TSettlingPanel(&form, menu);
+        if (main) {
+            Application->SetMainFormForTesting(&form);
+        }
+        std::vector<int> paintedAtExpose;
+        PaintsAfterFirstExpose later(BackendProbe::Window(&form),
+                                     [&] { paintedAtExpose = panel->PaintedAt; });
+        form.Show();
+        ASSERT_TRUE(WaitUntil([&] { return later.Exposed(); }));
+        RunEventLoopFor(50);
+        Application->SetMainFormForTesting(nullptr);
+
+        EXPECT_EQ(MenuBarTexts(form), QStringList({"&File", "&Later"}));
+        EXPECT_EQ(panel->Left(), 50);
+        if (main) {
+            // Unseen, then on screen where it had moved to.
+            EXPECT_EQ(paintedAtExpose, std::vector<int>({50, 50}));
+            EXPECT_EQ(later.Count(), 0);
+        } else {
+            EXPECT_EQ(paintedAtExpose, std::vector<int>({50}));
+        }
+    }
+}
 
 struct FrameCase {
     const char* Name;

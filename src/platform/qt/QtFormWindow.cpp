@@ -3,8 +3,10 @@
 #include "ExceptionBoundary.h"
 #include "QtForm.h"
 #include "QtWidgetSet.h"
+#include "TApplication.h"
 #include "TForm.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QWindow>
@@ -96,7 +98,44 @@ bool QtFormWindow::AwaitingFirstPaint() {
 
 void QtFormWindow::showEvent(QShowEvent* Event) {
     FAwaitingFirstPaint = true;
+    if (!FFirstFramePainted && IsMainForm() && windowHandle() != nullptr) {
+        windowHandle()->installEventFilter(this);
+    }
     QWidget::showEvent(Event);
+}
+
+bool QtFormWindow::IsMainForm() const {
+    return Application != nullptr && Application->MainForm() == FForm;
+}
+
+bool QtFormWindow::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Event->type() == QEvent::Expose && Watched == windowHandle() &&
+        windowHandle()->isExposed() && !FFirstFramePainted) {
+        FFirstFramePainted = true;
+        windowHandle()->removeEventFilter(this);
+        PaintUnseen();
+    }
+    return QWidget::eventFilter(Watched, Event);
+}
+
+// Controls may change the window at their first paint: the board photograph centres itself,
+// the circles add their menu entries. Painted straight to the screen, the main window's
+// first frame would show it as it was before, and a second frame, after the first has
+// reached the screen, as it is. So the first frame is painted once into the window's
+// backing store unseen, and then, settled, by Qt for the screen.
+void QtFormWindow::PaintUnseen() {
+    QBackingStore* store = backingStore();
+    if (store == nullptr) {
+        return;
+    }
+    // The size Qt's own paint gives the store, so that it is not made again for that.
+    if (store->size() != size()) {
+        store->resize(size());
+    }
+    const QRegion whole(rect());
+    store->beginPaint(whole);
+    render(store->paintDevice(), QPoint(), whole, DrawWindowBackground | DrawChildren);
+    store->endPaint();
 }
 
 void QtFormWindow::hideEvent(QHideEvent* Event) {

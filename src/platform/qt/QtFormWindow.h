@@ -23,6 +23,7 @@ public:
     int MenuBarHeight() const;
 
 protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
     void moveEvent(QMoveEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
@@ -32,10 +33,13 @@ protected:
 
 private:
     static int StyleMenuBarHeight();
+    bool IsMainForm() const;
+    void PaintUnseen();
 
     QtForm* FHandle;
     TForm* FForm;
     QWidget* FClient;
     QMenuBar* FMenuBar;
     bool FAwaitingFirstPaint = false;
+    bool FFirstFramePainted = false;
 };
