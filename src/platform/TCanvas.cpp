@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -144,10 +145,31 @@ void TCanvas::Draw(int X, int Y, TGraphic* Graphic) {
 }
 
 void TCanvas::CopyImage(const TRect& Dest, const QImage& Source, const TRect& SourceRect) {
+    const QRect to = ToQRect(Dest);
+    const QRect from = ToQRect(SourceRect);
+    if (FPainter == nullptr && FImage != nullptr && FImage->format() == QImage::Format_RGB32 &&
+        Source.format() == QImage::Format_ARGB32_Premultiplied && to.size() == from.size() &&
+        FImage->devicePixelRatio() == 1.0) {
+        CopySurfaceOntoOpaqueImage(to.topLeft() - from.topLeft(), Source, from);
+        return;
+    }
     WithPainter([&](QPainter& p) {
         p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(ToQRect(Dest), Source, ToQRect(SourceRect));
+        p.drawImage(to, Source, from);
     });
+}
+
+// A window's surface (premultiplied alpha) copied onto an opaque bitmap word for word, as Qt
+// copies it. Qt itself takes its general path for these two formats, which hands copies of
+// about a hundred rows or more to worker threads, and starts them at the first.
+void TCanvas::CopySurfaceOntoOpaqueImage(const QPoint& Offset, const QImage& Source,
+                                         const QRect& From) {
+    const QRect from = From & Source.rect() & FImage->rect().translated(-Offset);
+    for (int y = from.top(); y <= from.bottom(); ++y) {
+        std::memcpy(FImage->scanLine(y + Offset.y()) + (from.left() + Offset.x()) * 4,
+                    Source.constScanLine(y) + from.left() * 4,
+                    static_cast<std::size_t>(from.width()) * 4);
+    }
 }
 
 void TCanvas::StretchDrawTransparent(const TRect& Dest, const QImage& Source,

@@ -95,6 +95,7 @@ public:
 
 private:
     void FillShape(int X1, int Y1, int X2, int Y2, int CornerWidth, int CornerHeight);
+    void CopySurfaceOntoOpaqueImage(const QPoint& Offset, const QImage& Source, const QRect& From);
 
     QImage* FImage = nullptr;
     QPainter* FPainter = nullptr;

@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -178,6 +179,57 @@ INSTANTIATE_TEST_SUITE_P(Paths, CanvasReadBack,
                          [](const auto& Info) {
                              return Info.param == PaintPath::Grab ? "Grabbed" : "InItsWindow";
                          });
+
+std::vector<QRgb> StoredWords(const QImage& Image) {
+    std::vector<QRgb> words;
+    for (int y = 0; y < Image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(Image.constScanLine(y));
+        words.insert(words.end(), line, line + Image.width());
+    }
+    return words;
+}
+
+// A window's surface has an alpha channel, the circles' bitmaps have none. Qt's own copy in
+// Source mode is the reference, including pixels that are not opaque and source rectangles
+// that reach out of the picture.
+TEST(CanvasBitBlt, CopiesFromAPictureWithAlphaAsQtDoes) {
+    QImage surface(140, 130, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < surface.height(); ++y) {
+        for (int x = 0; x < surface.width(); ++x) {
+            const int alpha = (x * 7 + y * 3) % 256;
+            surface.setPixel(x, y, qPremultiply(qRgba(x * 2 % 256, y * 2 % 256, 90, alpha)));
+        }
+    }
+    TCanvas source(&surface);
+    struct Case {
+        TRect Dest;
+        TPoint From;
+    };
+    for (const Case& c :
+         {Case{Rect(0, 0, 120, 110), {5, 7}}, Case{Rect(3, 4, 60, 50), {-20, -9}},
+          Case{Rect(0, 0, 120, 110), {100, 90}}, Case{Rect(10, 10, 30, 30), {200, 5}},
+          Case{Rect(90, 80, 140, 130), {0, 0}}, Case{Rect(-15, -6, 50, 40), {30, 20}}}) {
+        SCOPED_TRACE(testing::Message() << c.Dest.Left << ", " << c.Dest.Top << " from "
+                                        << c.From.x() << ", " << c.From.y());
+        TBitmap dest;
+        dest.SetPixelFormat(pf32bit);
+        dest.SetSize(120, 110);
+        dest.Canvas()->Brush.Color = clBlue;
+        dest.Canvas()->FillRect(Rect(0, 0, 120, 110));
+        QImage expected = *dest.Canvas()->Image();
+        {
+            QPainter reference(&expected);
+            reference.setCompositionMode(QPainter::CompositionMode_Source);
+            reference.drawImage(QRect(c.Dest.Left, c.Dest.Top, c.Dest.Width(), c.Dest.Height()),
+                                surface,
+                                QRect(c.From.x(), c.From.y(), c.Dest.Width(), c.Dest.Height()));
+        }
+        ASSERT_TRUE(BitBlt(*dest.Canvas(), c.Dest.Left, c.Dest.Top, c.Dest.Width(), c.Dest.Height(),
+                           source, c.From.x(), c.From.y()));
+        // The stored words, alpha byte included.
+        EXPECT_EQ(StoredWords(*dest.Canvas()->Image()), StoredWords(expected));
+    }
+}
 
 TEST(CanvasBitBlt, CopiesBetweenBitmaps) {
     TBitmap source;
