@@ -12,7 +12,8 @@
 #           (default 30).
 # Prints median and 99th percentile (nearest rank) of entry to paint, and of its two parts:
 # entry to show (the program's own work) and show to paint (the window manager, the X server
-# and the painting).
+# and the painting). Below them the floor: a bare Qt tool window (minimal_tool_window), shown
+# as often on the same display, whose show to paint no popup can beat.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/common.sh"
 
@@ -34,8 +35,9 @@ done
 
 install_packages
 configure_tree "$BUILD_DIR"
-build_tree "$BUILD_DIR" Settings_hover
+build_tree "$BUILD_DIR" Settings_hover minimal_tool_window
 HOVER_EXE=$BUILD_DIR/bench/hover/Settings_hover
+FLOOR_EXE=$BUILD_DIR/bench/hover/minimal_tool_window
 
 # The display, the window helpers and the board's geometry of the real-window tests.
 SETTINGS_EXE=$HOVER_EXE
@@ -143,6 +145,23 @@ first_hovers() {
   done
 }
 
+# Shows of the bare tool window: appends, like hover_once, "show-to-paint 0 show-to-paint" for
+# each (the show is taken as the entry) to the file $2. $1 shows in one process; with "first",
+# the first show of each process only, in $1 processes.
+floor_shows() {
+  local count=$1 out=$2 kind=${3:-later} runs=1 shows=$1 skip=1 i
+  if [ "$kind" = first ]; then
+    runs=$count shows=1 skip=0
+  fi
+  xdotool mousemove --sync "$((E2E_SCREEN_W - 2))" "$((E2E_SCREEN_H - 2))"
+  for ((i = 0; i < runs; i++)); do
+    timeout 120 "$FLOOR_EXE" "$shows" 2>&1 >/dev/null |
+      awk -v skip="$skip" '/^popup-painted / && ++k > skip { n = NF; print $n - $(n - 1), 0, $n - $(n - 1) }' \
+        >>"$out" ||
+      fail "the bare tool window did not run"
+  done
+}
+
 # Prints "median p99" in milliseconds of column $2 of the file $1.
 percentiles() {
   sort -n -k"$2" "$1" | awk -v col="$2" '
@@ -175,6 +194,10 @@ main() {
     later_hovers "$circle" "$SAMPLES/$circle.later"
     first_hovers "$circle" "$SAMPLES/$circle.first"
   done
+  : >"$SAMPLES/floor.later"
+  : >"$SAMPLES/floor.first"
+  floor_shows "$HOVERS" "$SAMPLES/floor.later"
+  floor_shows "$FRESH" "$SAMPLES/floor.first" first
   echo
   echo "Hover to popup, milliseconds (Xvfb ${E2E_SCREEN_W}x${E2E_SCREEN_H} with openbox)"
   printf '%-38s %7s  %17s   %17s   %17s\n' "" samples "entry to paint" "entry to show" \
@@ -184,6 +207,8 @@ main() {
   report "Downstream Connectors, later hovers" "$SAMPLES/USBDownstreamHighlight1.later"
   report "DC Power, first hover" "$SAMPLES/DCInHighlight.first"
   report "DC Power, later hovers" "$SAMPLES/DCInHighlight.later"
+  report "Floor: bare tool window, first show" "$SAMPLES/floor.first"
+  report "Floor: bare tool window, later shows" "$SAMPLES/floor.later"
   local worst=0 p99
   for circle in USBDownstreamHighlight1 DCInHighlight; do
     read -r _ p99 < <(percentiles "$SAMPLES/$circle.later" 1)

@@ -1,0 +1,66 @@
+// The floor of the toolkit for a popup: a maximised window and, above it, a small stay-on-top
+// tool window with a text box, three buttons and a status strip, as the program's popups are
+// made. It shows and hides the tool window by itself, again and again, and HoverWatcher times
+// each show to its first paint on the display as it times the program's popups.
+//
+//   minimal_tool_window [SHOWS]    (default 100; the first show makes the window)
+
+#include "HoverWatcher.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTextEdit>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kPauseMs = 50; // between a paint and the next hide or show, for the window manager
+
+class ToolWindow : public QWidget {
+public:
+    ToolWindow()
+        : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                               Qt::WindowStaysOnTopHint) {
+        setWindowTitle(QStringLiteral("Floor popup"));
+        resize(300, 200);
+        auto* text = new QTextEdit(this);
+        text->setPlainText(QStringLiteral("One line of text about the place on the board."));
+        text->setGeometry(6, 6, 288, 125);
+        const char* captions[] = {"Previous", "Next", "Done"};
+        for (int i = 0; i < 3; ++i) {
+            auto* button = new QPushButton(QString::fromLatin1(captions[i]), this);
+            button->setGeometry(6 + i * 120, 150, 58, 25);
+        }
+        auto* status = new QStatusBar(this);
+        status->setGeometry(0, 181, 300, 19);
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    int showsLeft = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100;
+    QWidget board;
+    board.setWindowTitle(QStringLiteral("Floor"));
+    board.showMaximized();
+    ToolWindow popup;
+    HoverWatcher watcher([&] {
+        QTimer::singleShot(kPauseMs, &popup, [&] {
+            popup.hide();
+            if (--showsLeft == 0) {
+                QCoreApplication::quit();
+                return;
+            }
+            QTimer::singleShot(kPauseMs, &popup, [&] { popup.show(); });
+        });
+    });
+    application.installEventFilter(&watcher);
+    // Once the maximised window is up.
+    QTimer::singleShot(500, &popup, [&] { popup.show(); });
+    return QApplication::exec();
+}
