@@ -1,7 +1,8 @@
 // The floor of the toolkit for a popup: a maximised window and, above it, a small stay-on-top
 // tool window with a text box, three buttons and a status strip, as the program's popups are
-// made. It shows and hides the tool window by itself, again and again, and HoverWatcher times
-// each show to its first paint on the display as it times the program's popups.
+// made, and shown as a form is (raised and activated). It shows and hides it by itself, again and
+// again, and HoverWatcher times each show to its first paint on the display as it times the
+// program's popups.
 //
 //   minimal_tool_window [SHOWS]    (default 100; the first show makes the window)
 
@@ -38,6 +39,13 @@ public:
         auto* status = new QStatusBar(this);
         status->setGeometry(0, 181, 300, 19);
     }
+
+    // As a form is shown: on top, and active.
+    void ShowActivated() {
+        show();
+        raise();
+        activateWindow();
+    }
 };
 
 } // namespace
@@ -56,11 +64,11 @@ int main(int argc, char** argv) {
                 QCoreApplication::quit();
                 return;
             }
-            QTimer::singleShot(kPauseMs, &popup, [&] { popup.show(); });
+            QTimer::singleShot(kPauseMs, &popup, [&] { popup.ShowActivated(); });
         });
     });
     application.installEventFilter(&watcher);
     // Once the maximised window is up.
-    QTimer::singleShot(500, &popup, [&] { popup.show(); });
+    QTimer::singleShot(500, &popup, [&] { popup.ShowActivated(); });
     return QApplication::exec();
 }
