@@ -1,7 +1,9 @@
 #include "HoverWatcher.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
+#include <QWindow>
 #include <cstdio>
 #include <ctime>
 
@@ -22,6 +24,10 @@ bool IsPopupWindow(const QWidget* Widget) {
 HoverWatcher::HoverWatcher(std::function<void()> OnPainted) : FOnPainted(std::move(OnPainted)) {}
 
 bool HoverWatcher::eventFilter(QObject* Watched, QEvent* Event) {
+    if (IsShowingPopupsPaintPass(Watched, Event)) {
+        DeliverPaintPass(Watched, Event);
+        return true;
+    }
     if (!Watched->isWidgetType()) {
         return false;
     }
@@ -62,10 +68,34 @@ void HoverWatcher::PopupShown(QWidget* Popup) {
     FShowNs = MonotonicNs();
 }
 
+// Widgets paint inside the handling of their window's expose or update request; a popup shown
+// by the program paints in such a pass, and is flushed to the display at its end.
+bool HoverWatcher::IsShowingPopupsPaintPass(const QObject* Watched, const QEvent* Event) const {
+    return !FInPaintPass && FShowing != nullptr && Watched->isWindowType() &&
+           Watched == static_cast<const QObject*>(FShowing->windowHandle()) &&
+           (Event->type() == QEvent::Expose || Event->type() == QEvent::UpdateRequest);
+}
+
+// Delivered here, the pass's end is known: the report comes then, not after whatever else the
+// program has queued meanwhile (the main window's repaint, the popup's activation).
+void HoverWatcher::DeliverPaintPass(QObject* Receiver, QEvent* Event) {
+    FInPaintPass = true;
+    FPaintedInPass = false;
+    QCoreApplication::sendEvent(Receiver, Event);
+    FInPaintPass = false;
+    if (FPaintedInPass) {
+        ReportPainted();
+    }
+}
+
 void HoverWatcher::PopupPainted(QWidget* /*Popup*/) {
+    if (FInPaintPass) {
+        FPaintedInPass = true;
+        return;
+    }
     if (!FReportQueued) {
         FReportQueued = true;
-        // Runs once the paint pass in progress, with its flush to the display, is over.
+        // A paint outside such a pass: reported once the events queued before it are handled.
         QTimer::singleShot(0, this, [this] { ReportPainted(); });
     }
 }

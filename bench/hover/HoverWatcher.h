@@ -3,7 +3,8 @@
 // the screen after the mouse entered a circle. It notes the time of every pointer move or
 // enter before the program handles it; a circle shows its popup while handling the move that
 // entered it, so the latest such time before a popup's show is the entry. Once the first paint
-// pass of the shown popup is over (the window flushed to the display), it prints to stderr
+// pass of the shown popup is over (the window flushed to the display), it prints to stderr,
+// before the program handles anything else
 //
 //   popup-painted <title> <entry ns> <show ns> <painted ns>
 //
@@ -26,6 +27,8 @@ protected:
 private:
     void PopupShown(QWidget* Popup);
     void PopupPainted(QWidget* Popup);
+    bool IsShowingPopupsPaintPass(const QObject* Watched, const QEvent* Event) const;
+    void DeliverPaintPass(QObject* Receiver, QEvent* Event);
     void ReportPainted();
 
     std::function<void()> FOnPainted;
@@ -34,4 +37,6 @@ private:
     long long FEntryNs = 0;
     long long FShowNs = 0;
     bool FReportQueued = false;
+    bool FInPaintPass = false;
+    bool FPaintedInPass = false;
 };
