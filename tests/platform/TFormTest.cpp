@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QWidget>
 #include <QWindow>
 #include <functional>
@@ -113,16 +114,15 @@ TEST(TForm, TheMainFormsFirstFrameHoldsWhatItsControlsChangedAtTheirFirstPaint) 
         form.SetMenu(menu);
         form.SetBounds(0, 0, 300, 200);
         auto* panel = new TSettlingPanel(&form, menu);
-        if (main) {
-            Application->SetMainFormForTesting(&form);
-        }
+        Application->SetMainFormForTesting(main ? &form : nullptr);
+        // Also when an assertion below ends the test early.
+        const auto noMainForm = qScopeGuard([] { Application->SetMainFormForTesting(nullptr); });
         std::vector<int> paintedAtExpose;
         PaintsAfterFirstExpose later(BackendProbe::Window(&form),
                                      [&] { paintedAtExpose = panel->PaintedAt; });
         form.Show();
         ASSERT_TRUE(WaitUntil([&] { return later.Exposed(); }));
         RunEventLoopFor(50);
-        Application->SetMainFormForTesting(nullptr);
 
         EXPECT_EQ(MenuBarTexts(form), QStringList({"&File", "&Later"}));
         EXPECT_EQ(panel->Left(), 50);
