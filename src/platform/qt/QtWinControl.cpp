@@ -90,9 +90,14 @@ QtWinControl::~QtWinControl() {
     QtEnterLeave::Unregister(FWidget.get());
 }
 
+// A widget that is not on the screen, before or after, changes nothing under the mouse; Qt
+// tells a window that appears under it itself. Asking where the mouse is costs a round trip
+// to the display server.
 void QtWinControl::SetBounds(const TRect& Bounds) {
     FWidget->setGeometry(ToQRect(Bounds));
-    QtEnterLeave::ScheduleResync();
+    if (FWidget->isVisible()) {
+        QtEnterLeave::ScheduleResync();
+    }
 }
 
 // crDefault takes the parent widget's pointer, as Qt does for a widget without its own.
@@ -106,7 +111,9 @@ void QtWinControl::SetCursor(TCursor Cursor) {
 
 void QtWinControl::ShowHide(bool Visible) {
     FWidget->setVisible(Visible);
-    QtEnterLeave::ScheduleResync();
+    if (FWidget->isWindow() || FWidget->window()->isVisible()) {
+        QtEnterLeave::ScheduleResync();
+    }
 }
 
 bool QtWinControl::IsShowing() const {
@@ -180,7 +187,9 @@ void QtWinControl::SetParent(WSWinControl* Parent) {
 
 void QtWinControl::Raise() {
     FWidget->raise();
-    QtEnterLeave::ScheduleResync();
+    if (FWidget->isVisible()) {
+        QtEnterLeave::ScheduleResync();
+    }
 }
 
 TPoint QtWinControl::ClientToScreen(const TPoint& Point) const {
