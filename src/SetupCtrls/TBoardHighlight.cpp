@@ -240,6 +240,11 @@ void TBoardHighlight::PrepareOnFirstPaint() {
     if (FCreatePopup) {
         // At the next idle moment, so that the first popup comes as fast as later ones.
         QueueCall(nullptr, [] { Guarded(nullptr, [] { TPopupForm::PrepareFirstPopup(); }); });
+        if (FRadioPanel != nullptr) {
+            // The parked panel's widgets too, hidden where it waits.
+            TRadioPanel* panel = FRadioPanel;
+            QueueCall(panel, [panel] { Guarded(panel, [panel] { panel->PrepareHandles(); }); });
+        }
     }
     if (OnBoardImage()) {
         FMenu = static_cast<TBoardImage*>(Parent())->Menu();

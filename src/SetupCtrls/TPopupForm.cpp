@@ -25,12 +25,14 @@ void TPopupForm::PrepareFirstPopup() {
     }
 }
 
+// The panel is shown only once it is in this form, which is still hidden: it never appears on
+// the main window, and nothing under the mouse changes there.
 void TPopupForm::AdoptPanel(TRadioPanel& Panel, int TextHeight) {
     Panel.SetBounds(0, 0, Panel.Width(), Panel.Height());
-    Panel.Show();
     SetClientWidth(Panel.Width());
     SetClientHeight(Panel.Height() + TextHeight + kBelowText);
     Panel.SetParent(this);
+    Panel.Show();
     Panel.SetAnchors(Panel.FinalAnchors());
     Panel.SetInPopup(true);
 }

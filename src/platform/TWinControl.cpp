@@ -55,6 +55,18 @@ bool TWinControl::ShowsChildren() const {
     return Parent() == nullptr ? TopLevelShown() : Visible() && Parent()->ShowsChildren();
 }
 
+void TWinControl::PrepareHandles() {
+    CreateHandle();
+    // Copy: making a window may run code that changes the list.
+    const std::vector<TControl*> children = FControls;
+    for (TControl* c : children) {
+        auto* win = qobject_cast<TWinControl*>(c);
+        if (win != nullptr && ContainsControl(win)) {
+            win->PrepareHandles();
+        }
+    }
+}
+
 void TWinControl::CreateShowingHandles() {
     if (!ShowsChildren()) {
         return;

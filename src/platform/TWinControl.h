@@ -55,6 +55,9 @@ public:
     void SetFocus();
     bool Focused() const;
     bool Showing() const override;
+    // Makes the windows of this control and of its windowed children now, shown or hidden,
+    // so that showing them later costs only the show.
+    void PrepareHandles();
     void Invalidate() override;
     void Repaint() override;
     void InvalidateRect(const TRect& Rect);
