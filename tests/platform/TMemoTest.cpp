@@ -268,3 +268,32 @@ TEST_F(MemoTest, AnchoredToAllSidesItGrowsWithTheForm) {
     EXPECT_EQ(Memo->BoundsRect(), Bounds(8, 8, 230, 120));
     EXPECT_EQ(EditOf(Memo)->geometry(), QRect(8, 8, 230, 120));
 }
+
+// Text given before the memo shows is laid out for the memo's own size, as text given after:
+// a long line wraps into as many lines either way, beside a scroll bar or not.
+TEST(TMemo, TextGivenBeforeItShowsWrapsAtItsOwnWidth) {
+    const QString text = QStringLiteral("wrapping words ").repeated(40);
+    for (const TScrollStyle bars : {ssNone, ssVertical}) {
+        SCOPED_TRACE(bars == ssNone ? "no scroll bar" : "a vertical scroll bar");
+        TForm form(nullptr);
+        form.SetBounds(100, 100, 400, 300);
+        auto* before = new TMemo(&form);
+        auto* after = new TMemo(&form);
+        for (TMemo* memo : {before, after}) {
+            memo->SetParent(&form);
+            memo->SetScrollBars(bars);
+        }
+        before->SetBounds(8, 8, 200, 100);
+        after->SetBounds(8, 120, 200, 100);
+        before->SetText(text);
+        form.Show();
+        ProcessEvents();
+        after->SetText(text);
+        ProcessEvents();
+        const int wrapped = EditOf(after)->document()->firstBlock().layout()->lineCount();
+        EXPECT_GT(wrapped, 3);
+        EXPECT_EQ(EditOf(before)->document()->firstBlock().layout()->lineCount(), wrapped);
+        EXPECT_EQ(EditOf(before)->viewport()->width(), EditOf(after)->viewport()->width());
+        form.Hide();
+    }
+}

@@ -6,7 +6,9 @@
 #include "TFont.h"
 #include "TMemo.h"
 
+#include <QCoreApplication>
 #include <QPlainTextEdit>
+#include <QResizeEvent>
 #include <QSignalBlocker>
 
 // Qt's text edit already does what a user expects of Enter: when it can insert a line it takes
@@ -31,9 +33,24 @@ QPlainTextEdit* QtMemo::Edit() const {
 }
 
 void QtMemo::SetText(const QString& Text) {
+    SizeBeforeShowing();
     // The control set the text; only the user's edits are reported back.
     const QSignalBlocker quiet(Edit());
     Edit()->setPlainText(Text);
+}
+
+// A text edit lays its text out for its width, and again when that changes. One that has not
+// been shown yet gets the size it was given only as it shows: it gets it now, as Qt would give
+// it then, so that the text is laid out once.
+void QtMemo::SizeBeforeShowing() {
+    // The edit's size places its viewport, whose size is the one the text is laid out for.
+    for (QWidget* widget : {static_cast<QWidget*>(Edit()), Edit()->viewport()}) {
+        if (widget->testAttribute(Qt::WA_PendingResizeEvent)) {
+            QResizeEvent resize(widget->size(), QSize());
+            QCoreApplication::sendEvent(widget, &resize);
+            widget->setAttribute(Qt::WA_PendingResizeEvent, false);
+        }
+    }
 }
 
 // The text area is painted in the control's colour.

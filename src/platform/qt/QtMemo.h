@@ -26,6 +26,7 @@ public:
 
 private:
     QPlainTextEdit* Edit() const;
+    void SizeBeforeShowing();
 
     QMetaObject::Connection FEdited;
 };
