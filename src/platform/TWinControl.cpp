@@ -658,13 +658,19 @@ void TWinControl::UpdateMouseControl() {
     if (!FMouseInside || FCaptureControl != nullptr || IsDestroying()) {
         return;
     }
+    // The mouse has not moved in this window since its last message, or the move waits in the
+    // queue and is handled next; asking the window system would cost a round trip.
     TPoint cursor;
-    if (GetCursorPos(&cursor)) {
-        SetMouseControl(ControlAtPos(ScreenToClient(cursor), true));
+    if (FLastMousePos) {
+        cursor = *FLastMousePos;
+    } else if (!GetCursorPos(&cursor)) {
+        return;
     }
+    SetMouseControl(ControlAtPos(ScreenToClient(cursor), true));
 }
 
 void TWinControl::MouseMessage(BackendKey, unsigned Msg, std::intptr_t Keys, const TPoint& Pos) {
+    FLastMousePos = ClientToScreen(Pos);
     TControl* target = FCaptureControl;
     if (target == nullptr) {
         target = ControlAtPos(Pos, false);
@@ -694,11 +700,13 @@ void TWinControl::MouseMessage(BackendKey, unsigned Msg, std::intptr_t Keys, con
 
 void TWinControl::MouseEnterWindow(BackendKey) {
     FMouseInside = true;
+    FLastMousePos.reset();
     Perform(CM_MOUSEENTER, 0, 0);
 }
 
 void TWinControl::MouseLeaveWindow(BackendKey) {
     FMouseInside = false;
+    FLastMousePos.reset();
     SetMouseControl(nullptr);
     Perform(CM_MOUSELEAVE, 0, 0);
 }

@@ -22,6 +22,7 @@
 #include "TControl.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QImage;
@@ -159,6 +160,8 @@ private:
     TControl* FMouseControl = nullptr;
     TControl* FCaptureControl = nullptr;
     bool FMouseInside = false;
+    // Where on the screen the mouse was at the last mouse message, while it is inside.
+    std::optional<TPoint> FLastMousePos;
     int FLastClientWidth = 0;
     int FLastClientHeight = 0;
     int FTabOrder = -1;

@@ -115,6 +115,22 @@ struct StillCursorCase {
 class EnterLeaveUnderStillCursor : public EnterLeaveTest,
                                    public ::testing::WithParamInterface<StillCursorCase> {};
 
+// Under a still cursor the control beneath is worked out where the window last heard of the
+// mouse: a move that it has not heard of yet is handled when it comes, in its order.
+TEST_F(EnterLeaveTest, AStillCursorIsWhereTheWindowLastHeardOfIt) {
+    MoveTo(20, 20);
+    QCursor::setPos(Panel->ClientToScreen(TPoint(110, 20))); // over Second, not reported yet
+    Log.clear();
+    First->SetLeft(150);
+    QStringList own;
+    for (const QString& entry : Log) {
+        if (entry.endsWith(QLatin1String(":self"))) {
+            own.append(entry);
+        }
+    }
+    EXPECT_EQ(own, QStringList({"First:leave:self"}));
+}
+
 TEST_P(EnterLeaveUnderStillCursor, NotificationsFollowTheChange) {
     MoveTo(20, 20);
     Log.clear();
