@@ -174,6 +174,37 @@ INSTANTIATE_TEST_SUITE_P(Table, FormFrame,
                              return info.param.Name;
                          });
 
+// A window gets a menu bar only with a menu: most never have one, and a bar costs a style
+// icon and widgets. Given a menu, it shows the bar above the client area; without one again,
+// the client area has the whole window.
+TEST(TForm, AMenuBarIsMadeOnlyForAMenu) {
+    TForm form(nullptr);
+    form.SetBounds(10, 20, 400, 300);
+    form.Show();
+    ProcessEvents();
+    const QWidget* window = BackendProbe::Window(&form);
+    const QWidget* client = BackendProbe::Widget(&form);
+    EXPECT_EQ(window->findChild<QMenuBar*>(), nullptr);
+    EXPECT_EQ(client->geometry().top(), 0);
+
+    TMainMenu menu(nullptr);
+    AddItem(menu.Items(), &menu, QStringLiteral("&File"));
+    form.SetMenu(&menu);
+    ProcessEvents();
+    const auto* bar = window->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(MenuBarTexts(form), QStringList({"&File"}));
+    EXPECT_GE(bar->height(), 20);
+    EXPECT_EQ(client->geometry().top(), bar->height());
+
+    form.SetMenu(nullptr);
+    ProcessEvents();
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(client->geometry().top(), 0);
+    form.Hide();
+}
+
 TEST(TForm, ClientWidgetHasTheClientSize) {
     TForm form(nullptr);
     form.SetBounds(0, 0, 500, 400);

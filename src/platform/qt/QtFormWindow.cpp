@@ -12,20 +12,32 @@
 #include <QWindow>
 
 QtFormWindow::QtFormWindow(QtForm* Handle, TForm* Form, QWidget* Client)
-    : FHandle(Handle), FForm(Form), FClient(Client), FMenuBar(new QMenuBar(this)) {
+    : FHandle(Handle), FForm(Form), FClient(Client) {
     FClient->setParent(this);
     FClient->show();
-    FMenuBar->setNativeMenuBar(false);
-    FMenuBar->hide();
+}
+
+// Made when a menu is first attached or shown: most windows never have one, and a bar costs a
+// style icon and widgets.
+QMenuBar* QtFormWindow::MenuBar() {
+    if (FMenuBar == nullptr) {
+        FMenuBar = new QMenuBar(this);
+        FMenuBar->setNativeMenuBar(false);
+        FMenuBar->hide();
+    }
+    return FMenuBar;
 }
 
 void QtFormWindow::SetMenuBarShown(bool Shown) {
-    FMenuBar->setVisible(Shown);
+    if (!Shown && FMenuBar == nullptr) {
+        return;
+    }
+    MenuBar()->setVisible(Shown);
     LayoutChildren();
 }
 
 bool QtFormWindow::MenuBarShown() const {
-    return FMenuBar->isVisibleTo(this);
+    return FMenuBar != nullptr && FMenuBar->isVisibleTo(this);
 }
 
 int QtFormWindow::MenuBarHeight() const {
@@ -47,7 +59,9 @@ int QtFormWindow::StyleMenuBarHeight() {
 
 void QtFormWindow::LayoutChildren() {
     const int menu = MenuBarHeight();
-    FMenuBar->setGeometry(0, 0, width(), menu);
+    if (FMenuBar != nullptr) {
+        FMenuBar->setGeometry(0, 0, width(), menu);
+    }
     FClient->setGeometry(0, menu, width(), std::max(0, height() - menu));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The top-level Qt window behind a form: a menu bar above the form's client widget. It
-// reports size, position, activation, state and close requests back to its form.
+// The top-level Qt window behind a form: its client widget, below a menu bar when the form has a
+// menu. It reports size, position, activation, state and close requests back to its form.
 
 #include <QWidget>
 
@@ -11,7 +11,7 @@ class TForm;
 class QtFormWindow : public QWidget {
 public:
     QtFormWindow(QtForm* Handle, TForm* Form, QWidget* Client);
-    QMenuBar* MenuBar() const { return FMenuBar; }
+    QMenuBar* MenuBar();
     void SetMenuBarShown(bool Shown);
     bool MenuBarShown() const;
     // Places the menu bar and client widget for the current window size.
@@ -39,7 +39,7 @@ private:
     QtForm* FHandle;
     TForm* FForm;
     QWidget* FClient;
-    QMenuBar* FMenuBar;
+    QMenuBar* FMenuBar = nullptr;
     bool FAwaitingFirstPaint = false;
     bool FFirstFramePainted = false;
 };
