@@ -61,7 +61,8 @@ private:
     TMainMenu* FMenu;
 };
 
-// Counts the paints of a window's widgets that come once its first expose has been handled.
+// Counts the paints of a window's widgets that come once its first expose has been handled, and
+// the menu bar's paints while it is handled.
 class PaintsAfterFirstExpose : public QObject {
 public:
     PaintsAfterFirstExpose(QWidget* Window, std::function<void()> OnExposed)
@@ -73,6 +74,7 @@ public:
     PaintsAfterFirstExpose& operator=(const PaintsAfterFirstExpose&) = delete;
     bool Exposed() const { return FExposed; }
     int Count() const { return FCount; }
+    int BarPaintsAtExpose() const { return FBarPaintsAtExpose; }
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override {
@@ -85,9 +87,14 @@ protected:
             FOnExposed();
             return true;
         }
-        if (FExposed && Event->type() == QEvent::Paint && Watched->isWidgetType() &&
-            static_cast<QWidget*>(Watched)->window() == FWindow) {
+        if (Event->type() != QEvent::Paint || !Watched->isWidgetType() ||
+            static_cast<QWidget*>(Watched)->window() != FWindow) {
+            return false;
+        }
+        if (FExposed) {
             ++FCount;
+        } else if (FDelivering && qobject_cast<QMenuBar*>(Watched) != nullptr) {
+            ++FBarPaintsAtExpose;
         }
         return false;
     }
@@ -98,13 +105,15 @@ private:
     bool FDelivering = false;
     bool FExposed = false;
     int FCount = 0;
+    int FBarPaintsAtExpose = 0;
 };
 
 } // namespace
 
 // What controls change at their first paint is in the main window's first frame: nothing is
-// painted again once the window's first expose has been handled. Other windows (the popups)
-// are not painted unseen first.
+// painted again once the window's first expose has been handled. Only the controls are
+// painted unseen: the menu bar is painted once, with the entry added. Other windows (the
+// popups) are not painted unseen first.
 TEST(TForm, TheMainFormsFirstFrameHoldsWhatItsControlsChangedAtTheirFirstPaint) {
     for (const bool main : {true, false}) {
         SCOPED_TRACE(main ? "main form" : "other form");
@@ -126,6 +135,7 @@ TEST(TForm, TheMainFormsFirstFrameHoldsWhatItsControlsChangedAtTheirFirstPaint) 
 
         EXPECT_EQ(MenuBarTexts(form), QStringList({"&File", "&Later"}));
         EXPECT_EQ(panel->Left(), 50);
+        EXPECT_EQ(later.BarPaintsAtExpose(), 1);
         if (main) {
             // Unseen, then on screen where it had moved to.
             EXPECT_EQ(paintedAtExpose, std::vector<int>({50, 50}));

@@ -136,7 +136,8 @@ bool QtFormWindow::eventFilter(QObject* Watched, QEvent* Event) {
 // the circles add their menu entries. Painted straight to the screen, the main window's
 // first frame would show it as it was before, and a second frame, after the first has
 // reached the screen, as it is. So the first frame is painted once into the window's
-// backing store unseen, and then, settled, by Qt for the screen.
+// backing store unseen, and then, settled, by Qt for the screen. Only the controls settle, so
+// only the client is painted unseen; the menu bar is painted once, with the entries they add.
 void QtFormWindow::PaintUnseen() {
     QBackingStore* store = backingStore();
     if (store == nullptr) {
@@ -146,9 +147,10 @@ void QtFormWindow::PaintUnseen() {
     if (store->size() != size()) {
         store->resize(size());
     }
-    const QRegion whole(rect());
-    store->beginPaint(whole);
-    render(store->paintDevice(), QPoint(), whole, DrawWindowBackground | DrawChildren);
+    const QRegion client(FClient->geometry());
+    store->beginPaint(client);
+    FClient->render(store->paintDevice(), FClient->pos(), QRegion(FClient->rect()),
+                    DrawWindowBackground | DrawChildren);
     store->endPaint();
 }
 
