@@ -269,8 +269,8 @@ TEST_F(MemoTest, AnchoredToAllSidesItGrowsWithTheForm) {
     EXPECT_EQ(EditOf(Memo)->geometry(), QRect(8, 8, 230, 120));
 }
 
-// Text given before the memo shows is laid out for the memo's own size, as text given after:
-// a long line wraps into as many lines either way, beside a scroll bar or not.
+// Text given before the memo shows is laid out for the memo's own size, as text given after,
+// and at once: a long line wraps into as many lines either way, beside a scroll bar or not.
 TEST(TMemo, TextGivenBeforeItShowsWrapsAtItsOwnWidth) {
     const QString text = QStringLiteral("wrapping words ").repeated(40);
     for (const TScrollStyle bars : {ssNone, ssVertical}) {
@@ -286,6 +286,7 @@ TEST(TMemo, TextGivenBeforeItShowsWrapsAtItsOwnWidth) {
         before->SetBounds(8, 8, 200, 100);
         after->SetBounds(8, 120, 200, 100);
         before->SetText(text);
+        const int atSetText = EditOf(before)->document()->firstBlock().layout()->lineCount();
         form.Show();
         ProcessEvents();
         after->SetText(text);
@@ -293,6 +294,8 @@ TEST(TMemo, TextGivenBeforeItShowsWrapsAtItsOwnWidth) {
         const int wrapped = EditOf(after)->document()->firstBlock().layout()->lineCount();
         EXPECT_GT(wrapped, 3);
         EXPECT_EQ(EditOf(before)->document()->firstBlock().layout()->lineCount(), wrapped);
+        // Laid out once: already at the memo's own width when it was given.
+        EXPECT_EQ(atSetText, wrapped);
         EXPECT_EQ(EditOf(before)->viewport()->width(), EditOf(after)->viewport()->width());
         form.Hide();
     }
