@@ -15,6 +15,9 @@ expected_files() {
   echo "share/applications/$APP_ID.desktop"
   echo "share/metainfo/$APP_ID.metainfo.xml"
   echo "share/icons/hicolor/scalable/apps/$APP_ID.svg"
+  echo "share/doc/$COMMAND/copyright"
+  echo "share/doc/$COMMAND/changelog.gz"
+  echo "share/man/man1/$COMMAND.1.gz"
   local size
   for size in "${ICON_SIZES[@]}"; do
     echo "share/icons/hicolor/${size}x${size}/apps/$APP_ID.png"

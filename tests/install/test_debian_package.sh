@@ -1,24 +1,31 @@
 #!/usr/bin/env bash
 # Builds the Debian package with CPack from the build tree and inspects it: its control
 # fields, a dependency for every library the program links and for the fonts it loads, its
-# files, and a stripped program.
+# files, a stripped and hardened program, its documents, lintian's verdict, the same bytes
+# when packed again, and an install and removal with apt.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 ARCH=$(dpkg --print-architecture)
 OUT=$INSTALL_TMP/package
 
-build_package() {
-  if ! cpack -G DEB --config "$BUILD_DIR/CPackConfig.cmake" -B "$OUT" >"$INSTALL_TMP/cpack.log" 2>&1; then
-    cat "$INSTALL_TMP/cpack.log" >&2
+# Packs the build tree into directory $1; prints the package's path.
+pack() {
+  local out=$1
+  if ! cpack -G DEB --config "$BUILD_DIR/CPackConfig.cmake" -B "$out" >"$out.log" 2>&1; then
+    cat "$out.log" >&2
     echo "FAIL: cpack failed" >&2
     exit 1
   fi
-  local debs=("$OUT"/*.deb)
+  local debs=("$out"/*.deb)
   if [ "${#debs[@]}" -ne 1 ] || [ ! -f "${debs[0]}" ]; then
     echo "FAIL: cpack made ${#debs[@]} packages: ${debs[*]}" >&2
     exit 1
   fi
-  DEB=${debs[0]}
+  echo "${debs[0]}"
+}
+
+build_package() {
+  DEB=$(pack "$OUT")
 }
 
 field() { dpkg-deb --field "$DEB" "$1"; }
@@ -99,6 +106,74 @@ check_release_matches_version() {
     fail "newest metainfo release $release differs from package version $(field Version)"
 }
 
+# Hardening as Debian builds its own packages, read from the program itself: RELRO, PIE, the
+# stack protector and fortified functions.
+check_program_hardened() {
+  local program=$INSTALL_TMP/extract/usr/bin/$COMMAND
+  readelf -lW "$program" | grep -q GNU_RELRO || fail "the program has no RELRO segment"
+  readelf -hW "$program" | grep -q 'Type:.*DYN' || fail "the program is not position-independent"
+  local imports
+  imports=$(readelf --dyn-syms -W "$program" | awk '$7 == "UND" { print $8 }')
+  grep -q '^__stack_chk_fail' <<<"$imports" || fail "the program calls no stack protector check"
+  local fortified
+  fortified=$(grep '^__[a-z0-9_]*_chk@' <<<"$imports" | grep -v '^__stack_chk' || true)
+  [ -n "$fortified" ] || fail "the program calls no fortified function"
+}
+
+# The documents Debian wants: a machine-readable copyright file, a changelog whose newest entry
+# is the package's version, and a manual page of the same version that man renders cleanly.
+check_documents() {
+  local doc=$INSTALL_TMP/extract/usr/share/doc/$COMMAND
+  local man=$INSTALL_TMP/extract/usr/share/man/man1/$COMMAND.1.gz version
+  version=$(field Version)
+  head -n 1 "$doc/copyright" |
+    grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    fail "copyright is not in the machine-readable format"
+  [ "$(zcat "$doc/changelog.gz" | head -n 1)" = "$COMMAND ($version) unstable; urgency=medium" ] ||
+    fail "changelog starts with: $(zcat "$doc/changelog.gz" | head -n 1)"
+  zcat "$doc/changelog.gz" >"$INSTALL_TMP/changelog"
+  [ "$(dpkg-parsechangelog -l "$INSTALL_TMP/changelog" -S Version)" = "$version" ] ||
+    fail "dpkg-parsechangelog does not read version $version from the changelog"
+  zcat "$man" | grep -q "^\.TH KP4-SS-30-SETTINGS 1 \"[0-9-]*\" \"$COMMAND $version\"" ||
+    fail "the manual page's header does not name version $version"
+  local rendered warnings
+  rendered=$(MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings -l "$man" 2>"$INSTALL_TMP/man.err")
+  warnings=$(cat "$INSTALL_TMP/man.err")
+  [ -z "$warnings" ] || fail "man warns: $warnings"
+  for section in NAME SYNOPSIS DESCRIPTION OPTIONS ENVIRONMENT "SEE ALSO"; do
+    grep -q "^$section" <<<"$rendered" || fail "the manual page has no $section section"
+  done
+  for variable in DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR LANG; do
+    grep -q "$variable" <<<"$rendered" || fail "the manual page does not mention $variable"
+  done
+}
+
+# lintian at its default level: no error and no warning; no hardening tag even among its
+# informational ones. The pedantic list is printed for the log.
+check_lintian() {
+  local report=$INSTALL_TMP/lintian.txt
+  lintian --pedantic -I --no-tag-display-limit "$DEB" >"$report" 2>&1 || true
+  echo "--- lintian --pedantic -I ---"
+  cat "$report"
+  echo "---"
+  if ! lintian --fail-on error,warning "$DEB" >"$INSTALL_TMP/lintian-default.txt" 2>&1; then
+    fail "lintian: $(cat "$INSTALL_TMP/lintian-default.txt")"
+  fi
+  if grep -qE '^[EW]: ' "$INSTALL_TMP/lintian-default.txt"; then
+    fail "lintian reports errors or warnings"
+  fi
+  if grep -q ' hardening-' "$report"; then fail "lintian: $(grep ' hardening-' "$report")"; fi
+}
+
+# Packed again a second later, with another umask, the package is the same bytes: no time of
+# packing and no mode from the environment gets into it.
+check_packed_again_identical() {
+  sleep 1.1
+  local again
+  again=$(umask 0002 && pack "$INSTALL_TMP/again")
+  cmp -s "$DEB" "$again" || fail "packed again, the package differs: $(cmp "$DEB" "$again")"
+}
+
 build_package
 dpkg-deb --extract "$DEB" "$INSTALL_TMP/extract"
 check_control
@@ -107,5 +182,12 @@ check_linked_libraries_covered
 check_contents
 check_program_stripped
 check_release_matches_version
+check_program_hardened
+check_documents
+check_lintian
+check_packed_again_identical
+bash "$(dirname "${BASH_SOURCE[0]}")/test_package_install.sh" "$DEB" ||
+  fail "the package does not install, run and go away cleanly"
 echo "Depends: $(field Depends)"
+echo "sha256: $(sha256sum "$DEB")"
 finish
