@@ -20,6 +20,7 @@ struct TBmpHeader {
     qint64 Width = 0;
     qint64 Height = 0;
     int BitCount = 0;
+    qint64 PaletteEntries = 0; // in the file's colour table; 0 above 8 bits per pixel
 };
 
 constexpr qsizetype kFileHeaderSize = 14;
@@ -148,6 +149,7 @@ TBmpHeader ReadBmpHeader(const QByteArray& Bmp) {
     if (paletteEntries > kMaxPaletteEntries) {
         Refuse(QStringLiteral("BMP palette of %1 entries is too large").arg(paletteEntries));
     }
+    header.PaletteEntries = paletteEntries;
     const qint64 masks = infoSize == kInfoHeaderSize && compression == kBitFields ? kMaskBytes : 0;
     const qint64 headersEnd =
         kFileHeaderSize + qint64(infoSize) + masks + paletteEntries * (core ? 3 : 4);
@@ -173,6 +175,15 @@ TBmpHeader ReadBmpHeader(const QByteArray& Bmp) {
                    .arg(present));
     }
     return header;
+}
+
+// The file's colours, then black for every index past them that a pixel may still use: Qt pads
+// a short table differently by depth (a 1-bit file's second entry becomes white), and a lookup
+// past the table is undefined.
+QList<QRgb> ColourTableOf(const QImage& Indexed, qint64 FileEntries) {
+    QList<QRgb> table = Indexed.colorTable().mid(0, FileEntries);
+    table.resize(kMaxPaletteEntries, qRgb(0, 0, 0));
+    return table;
 }
 
 } // namespace
@@ -281,6 +292,7 @@ void TBitmap::LoadFromBmp(const QByteArray& Bmp) {
     // 32 bits per pixel; keep the stored depth where this class has a format for it.
     if (header.BitCount <= 8) {
         image = image.convertToFormat(QImage::Format_Indexed8);
+        image.setColorTable(ColourTableOf(image, header.PaletteEntries));
     } else if (header.BitCount == 24) {
         image = image.convertToFormat(QImage::Format_RGB888);
     }

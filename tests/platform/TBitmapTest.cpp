@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <limits>
+#include <vector>
 
 using ::testing::HasSubstr;
 
@@ -176,6 +177,43 @@ TEST(TBitmap, ReadsAOneBitBitmapAsEightBitsWithTwoColours) {
     EXPECT_EQ(bitmap->Image().pixel(8, 1), qRgb(255, 255, 255));
     EXPECT_EQ(bitmap->Image().pixel(7, 1), qRgb(0, 0, 0));
 }
+
+// A colour table shorter than the depth allows, and pixels that use indexes past it: those
+// show black, whatever the depth (Qt's own conversion gave a 1-bit file's second index white).
+struct ShortColourTableCase {
+    const char* Name;
+    const char* Hex;
+    std::vector<QRgb> Row;
+};
+
+class TBitmapShortColourTable : public ::testing::TestWithParam<ShortColourTableCase> {};
+
+TEST_P(TBitmapShortColourTable, IndexesPastTheTableShowBlack) {
+    const ShortColourTableCase& c = GetParam();
+    TBitmap bitmap;
+    bitmap.LoadFromBmp(QByteArray::fromHex(c.Hex));
+    ASSERT_EQ(bitmap.PixelFormat(), pf8bit);
+    ASSERT_EQ(bitmap.Width(), static_cast<int>(c.Row.size()));
+    for (int x = 0; x < bitmap.Width(); ++x) {
+        EXPECT_EQ(bitmap.Image().pixel(x, 0), c.Row[x]) << "pixel " << x;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fuzz, TBitmapShortColourTable,
+    ::testing::Values(
+        // 2 x 1, 1 bit, one entry (red); the pixels are indexes 0 and 1.
+        ShortColourTableCase{"OneBitOneEntry",
+                             "424d3e000000000000003a000000280000000200000001000000010001000000"
+                             "000004000000130000001300000001000000000000000000ff0040000000",
+                             {qRgb(255, 0, 0), qRgb(0, 0, 0)}},
+        // 3 x 1, 8 bits, two entries (green, white); the pixels are indexes 1, 0 and 5.
+        ShortColourTableCase{"EightBitsTwoEntries",
+                             "424d42000000000000003e000000280000000300000001000000010008000000"
+                             "0000040000001300000013000000020000000000000000ff0000ffffff000100"
+                             "0500",
+                             {qRgb(255, 255, 255), qRgb(0, 255, 0), qRgb(0, 0, 0)}}),
+    [](const ::testing::TestParamInfo<ShortColourTableCase>& info) { return info.param.Name; });
 
 TEST(TBitmap, LayoutPictureHoldsTheEightBitBitmap) {
     const QByteArray hex = StoredBitmap(SaveAsBmp(PaletteImage())).toHex().toUpper();
