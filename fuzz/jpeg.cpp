@@ -1,27 +1,34 @@
 // Any bytes as a JPEG stream, decoded the way a picture in a layout is (TJPEGImage). A decoded
-// image has the size its frame header states, in 32-bit pixels and no more memory than that;
-// a refused stream raises EInvalidGraphic that says why.
+// image has the size its frame header states, in 32-bit pixels and no more memory than that,
+// and the pixels that Qt's own JPEG reader gives for the same bytes, within 1 per channel (the
+// same libjpeg-turbo decodes for both, so a difference is our colour, stride or row handling).
+// A four-component (CMYK or YCCK) stream is refused; a refused stream raises EInvalidGraphic
+// that says why.
 
 #include "Exception.h"
 #include "FuzzSupport.h"
 #include "JpegDecoder.h"
 #include "TJPEGImage.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cstdlib>
 #include <exception>
 #include <optional>
 
 namespace {
 
-struct FrameSize {
+struct FrameHeader {
     long long Width;
     long long Height;
+    int Components;
 };
 
-// The size in the first frame header (SOF0 to SOF15, less DHT, JPG and DAC), found by walking
-// the marker segments from the start of the image as a decoder does.
-std::optional<FrameSize> FrameHeaderSize(const std::uint8_t* Data, std::size_t Size) {
+// The size and component count in the first frame header (SOF0 to SOF15, less DHT, JPG and DAC),
+// found by walking the marker segments from the start of the image as a decoder does.
+std::optional<FrameHeader> ReadFrameHeader(const std::uint8_t* Data, std::size_t Size) {
     if (Size < 2 || Data[0] != 0xFF || Data[1] != 0xD8) {
         return std::nullopt;
     }
@@ -47,17 +54,65 @@ std::optional<FrameSize> FrameHeaderSize(const std::uint8_t* Data, std::size_t S
             std::max<std::size_t>(std::size_t(Data[pos + 2]) << 8 | Data[pos + 3], 2);
         const bool frame =
             marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (frame && pos + 9 <= Size) {
-            return FrameSize{Data[pos + 7] << 8 | Data[pos + 8],
-                             Data[pos + 5] << 8 | Data[pos + 6]};
+        if (frame && pos + 10 <= Size) {
+            return FrameHeader{Data[pos + 7] << 8 | Data[pos + 8],
+                               Data[pos + 5] << 8 | Data[pos + 6], Data[pos + 9]};
         }
         pos += 2 + length;
     }
     return std::nullopt;
 }
 
-void CheckDecoded(const TJPEGImage& Picture, const std::uint8_t* Data, std::size_t Size) {
-    const std::optional<FrameSize> stated = FrameHeaderSize(Data, Size);
+// Qt's image reader on the same bytes, as it is configured to read them: no turn from the
+// EXIF orientation, which our decoder does not apply either.
+QImage DecodedByQt(const QByteArray& Jpeg) {
+    QBuffer buffer;
+    buffer.setData(Jpeg);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "jpeg");
+    reader.setAutoTransform(false);
+    return reader.read();
+}
+
+bool Close(int A, int B) {
+    return std::abs(A - B) <= 1;
+}
+
+// Where Qt accepts the stream too, every pixel matches within 1 per channel.
+void ComparePixels(const QImage& Ours, const QByteArray& Jpeg) {
+    const QImage decoded = DecodedByQt(Jpeg);
+    if (decoded.isNull()) {
+        return;
+    }
+    const QImage reference = decoded.convertToFormat(QImage::Format_RGB32);
+    if (reference.size() != Ours.size()) {
+        Finding(QStringLiteral("Qt decodes %1 x %2 pixels, we decode %3 x %4")
+                    .arg(reference.width())
+                    .arg(reference.height())
+                    .arg(Ours.width())
+                    .arg(Ours.height()));
+    }
+    for (int y = 0; y < Ours.height(); ++y) {
+        const auto* ours = reinterpret_cast<const QRgb*>(Ours.constScanLine(y));
+        const auto* theirs = reinterpret_cast<const QRgb*>(reference.constScanLine(y));
+        for (int x = 0; x < Ours.width(); ++x) {
+            if (!Close(qRed(ours[x]), qRed(theirs[x])) ||
+                !Close(qGreen(ours[x]), qGreen(theirs[x])) ||
+                !Close(qBlue(ours[x]), qBlue(theirs[x])) || qAlpha(ours[x]) != 255) {
+                Finding(QStringLiteral("pixel (%1, %2) is %3, Qt decodes %4")
+                            .arg(x)
+                            .arg(y)
+                            .arg(ours[x], 8, 16, QLatin1Char('0'))
+                            .arg(theirs[x], 8, 16, QLatin1Char('0')));
+            }
+        }
+    }
+}
+
+void CheckDecoded(const TJPEGImage& Picture, const QByteArray& Jpeg) {
+    const std::optional<FrameHeader> stated =
+        ReadFrameHeader(reinterpret_cast<const std::uint8_t*>(Jpeg.constData()),
+                        static_cast<std::size_t>(Jpeg.size()));
     if (!stated) {
         Finding(QStringLiteral("a stream without a frame header was decoded"));
     }
@@ -79,6 +134,10 @@ void CheckDecoded(const TJPEGImage& Picture, const std::uint8_t* Data, std::size
                     .arg(image.sizeInBytes())
                     .arg(image.depth()));
     }
+    if (stated->Components == 4) {
+        Finding(QStringLiteral("a four-component (CMYK or YCCK) stream was decoded"));
+    }
+    ComparePixels(image, Jpeg);
 }
 
 } // namespace
@@ -90,7 +149,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     TJPEGImage picture;
     try {
         picture.LoadFromBytes(jpeg);
-        CheckDecoded(picture, Data, Size);
+        CheckDecoded(picture, jpeg);
     } catch (const EInvalidGraphic& e) {
         if (!named.match(e.Message()).hasMatch()) {
             Finding(QStringLiteral("refused without a reason: ") + e.Message());

@@ -7,13 +7,21 @@
 #   corpus/layout/template.lfm  the main window's layout with small stand-ins for its three
 #                               pictures (a 30 x 24 copy of the photograph, 14 x 6 and 8 x 8
 #                               copies of the DC power pictures), embedded as the build does
+#   corpus/layout/template-any-root.lfm
+#                               the same for the fuzz target's own form, which takes any class
 #   corpus/rtf/kit-help*.rtf    the kit's help text, as the setup supporter writes it
 #   corpus/jpeg/*.jpg           small copies of the photograph: baseline, progressive, grey,
-#                               4:4:4, 4:2:2, and a 1 x 1 and a 17 x 9 one; only the
-#                               baseline one keeps the colour profile
-#   corpus/bmp/*.bmp            the DC power pictures, the fixed cases of tests/data/bmp and
-#                               1-, 4- and 16-bit copies of the jack
-# Needs imagemagick, cmake, python3 and a C++ compiler with Qt 6 (scripts/packages.txt).
+#                               4:4:4, 4:2:2, and a 1 x 1 and a 17 x 9 one; with restart
+#                               markers, baseline and progressive, colour and grey; a
+#                               progressive one with restart markers that keeps the colour
+#                               profile, as the baseline one does; and a CMYK one, which the
+#                               decoder refuses
+#   corpus/bmp/*.bmp            the DC power pictures, the fixed cases of tests/data/bmp,
+#                               1-, 4- and 16-bit copies of the jack, 24- and 32-bit ones with
+#                               the 124-byte header (the 32-bit one with alpha), an odd-width
+#                               1-bit one, and the hand-made ones of make-bmp-seeds.py
+# Needs imagemagick, libjpeg-turbo-progs, cmake, python3 and a C++ compiler with Qt 6
+# (scripts/packages.txt).
 set -euo pipefail
 
 HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -35,6 +43,8 @@ text = open(sys.argv[1]).read()
 start = text.index('R"LAYOUT(') + len('R"LAYOUT(')
 open(sys.argv[2], "w").write(text[start:text.index(')LAYOUT"')])
 PY
+  sed '1s/: TMainForm$/: TFuzzForm/' "$HERE/corpus/layout/template.lfm" \
+    >"$HERE/corpus/layout/template-any-root.lfm"
 }
 
 rtf() {
@@ -63,6 +73,15 @@ jpeg() {
   "$CONVERT" "$board" -resize 24x8\! -strip -sampling-factor 2x1 "$out/422.jpg"
   "$CONVERT" "$board" -resize 1x1\! -strip "$out/one-pixel.jpg"
   "$CONVERT" "$board" -resize 17x9\! -strip "$out/odd-size.jpg"
+  # Restart markers every one or two MCUs (every row for the grey one), from a plain copy.
+  "$CONVERT" "$board" -resize 32x24\! -strip ppm:"$WORK/board.ppm"
+  cjpeg -quality 75 -restart 1B -outfile "$out/restart.jpg" "$WORK/board.ppm"
+  cjpeg -quality 75 -progressive -restart 2B -outfile "$out/progressive-restart.jpg" "$WORK/board.ppm"
+  cjpeg -quality 75 -grayscale -progressive -restart 1 -outfile "$out/grey-progressive-restart.jpg" \
+    "$WORK/board.ppm"
+  jpegtran -progressive -restart 1B -copy all -outfile "$out/progressive-icc-restart.jpg" \
+    "$out/baseline.jpg"
+  "$CONVERT" "$board" -resize 16x12\! -strip -colorspace CMYK -quality 75 "$out/cmyk.jpg"
 }
 
 bmp() {
@@ -73,6 +92,11 @@ bmp() {
   "$CONVERT" "$ROOT/assets/dc/jack.bmp" -resize 12x5\! -monochrome BMP3:"$out/jack-1bit.bmp"
   "$CONVERT" "$ROOT/assets/dc/jack.bmp" -resize 12x5\! -colors 16 -type Palette BMP3:"$out/jack-4bit.bmp"
   "$CONVERT" "$ROOT/assets/dc/jack.bmp" -resize 12x5\! -define bmp:subtype=RGB565 BMP:"$out/jack-16bit.bmp"
+  "$CONVERT" "$ROOT/assets/dc/jack.bmp" -resize 7x3\! -type TrueColor BMP:"$out/v5-24.bmp"
+  "$CONVERT" "$ROOT/assets/dc/jack.bmp" -resize 5x3\! -alpha set -channel A -evaluate set 50% \
+    +channel BMP:"$out/v5-32-alpha.bmp"
+  "$CONVERT" "$ROOT/assets/dc/jack.bmp" -resize 13x3\! -monochrome BMP3:"$out/odd-1bit.bmp"
+  python3 "$HERE/make-bmp-seeds.py" "$out"
 }
 
 layout
