@@ -102,7 +102,7 @@ class StatedReferences {
 public:
     struct Object {
         QString Name;
-        std::map<QString, QString> Names; // property (maybe dotted) -> the last name given
+        std::map<QString, QStringList> Names; // property (maybe dotted) -> the names given
     };
 
     explicit StatedReferences(const QString& Text) : FText(Text) {}
@@ -224,7 +224,7 @@ private:
             Next(); // '='
             const Token value = Next();
             if (value.What == Kind::Name) {
-                Objects[self].Names[token.Text] = value.Text;
+                Objects[self].Names[token.Text].append(value.Text);
             } else if (value.Text == u'<') {
                 SkipUntil(QStringLiteral("<"), QStringLiteral(">"));
             } else if (value.Text == u'(') {
@@ -282,6 +282,29 @@ QObject* Holder(QObject* Object, const QString& Property, QMetaProperty& Meta) {
     return Object;
 }
 
+// A highlight keeps out a panel that a sibling highlight of another title or type already
+// shows (a rule of the kit, not of the reader): its panel is the last one it took, or none.
+bool RefusesTakenValues(const QObject* Holder, const QMetaProperty& Meta) {
+    return QLatin1String(Holder->metaObject()->className()) == QLatin1String("TBoardHighlight") &&
+           QLatin1String(Meta.name()) == QLatin1String("RadioPanel");
+}
+
+bool HoldsOneOf(const QObject* Holder, const QMetaProperty& Meta, const QObject* Value,
+                const TComponent& Root, const QStringList& Names) {
+    if (!RefusesTakenValues(Holder, Meta)) {
+        return Named(Root, Names.last()).count(Value) > 0;
+    }
+    if (Value == nullptr) {
+        return true;
+    }
+    for (const QString& name : Names) {
+        if (Named(Root, name).count(Value) > 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Each component property that the text gives a name holds the component of that name.
 void CheckStatedReferences(TComponent& Root, const QString& Text) {
     const std::vector<StatedReferences::Object> objects = StatedReferences(Text).Read();
@@ -295,7 +318,7 @@ void CheckStatedReferences(TComponent& Root, const QString& Text) {
                 QStringLiteral("%1 components are named %2").arg(self.size()).arg(objects[i].Name));
         }
         auto* component = i == 0 ? &Root : const_cast<QObject*>(*self.begin());
-        for (const auto& [property, name] : objects[i].Names) {
+        for (const auto& [property, names] : objects[i].Names) {
             QMetaProperty meta;
             QObject* holder = Holder(component, property, meta);
             if (holder == nullptr ||
@@ -303,9 +326,9 @@ void CheckStatedReferences(TComponent& Root, const QString& Text) {
                 continue; // an enumeration, a boolean, a handler, ...
             }
             const QObject* value = meta.read(holder).value<QObject*>();
-            if (Named(Root, name).count(value) == 0) {
+            if (!HoldsOneOf(holder, meta, value, Root, names)) {
                 Finding(QStringLiteral("%1.%2 names %3 but holds %4")
-                            .arg(objects[i].Name, property, name,
+                            .arg(objects[i].Name, property, names.last(),
                                  value == nullptr
                                      ? QStringLiteral("nothing")
                                      : QLatin1String(value->metaObject()->className())));
