@@ -149,20 +149,26 @@ check_documents() {
 }
 
 # lintian at its default level: no error and no warning; no hardening tag even among its
-# informational ones. The pedantic list is printed for the log.
+# informational ones, but for those that HARDENING_TAGS_KEPT names. One run with every level
+# shown: the default level's tags are its errors and warnings. The whole list goes to the log.
+HARDENING_TAGS_KEPT=()
 check_lintian() {
   local report=$INSTALL_TMP/lintian.txt
-  lintian --pedantic -I --no-tag-display-limit "$DEB" >"$report" 2>&1 || true
+  # Exit code 1 says that lintian itself failed, 2 that it found errors.
+  local rc=0
+  lintian --pedantic -I --tag-display-limit 0 "$DEB" >"$report" 2>"$INSTALL_TMP/lintian.err" ||
+    rc=$?
+  [ "$rc" -ne 1 ] || fail "lintian failed: $(cat "$INSTALL_TMP/lintian.err")"
   echo "--- lintian --pedantic -I ---"
   cat "$report"
   echo "---"
-  if ! lintian --fail-on error,warning "$DEB" >"$INSTALL_TMP/lintian-default.txt" 2>&1; then
-    fail "lintian: $(cat "$INSTALL_TMP/lintian-default.txt")"
-  fi
-  if grep -qE '^[EW]: ' "$INSTALL_TMP/lintian-default.txt"; then
-    fail "lintian reports errors or warnings"
-  fi
-  if grep -q ' hardening-' "$report"; then fail "lintian: $(grep ' hardening-' "$report")"; fi
+  if grep -qE '^[EW]: ' "$report"; then fail "lintian: $(grep -E '^[EW]: ' "$report")"; fi
+  local hardening tag
+  hardening=$(grep -E '^[A-Z]: [^ ]+ hardening-' "$report" || true)
+  for tag in "${HARDENING_TAGS_KEPT[@]}"; do
+    hardening=$(grep -v " $tag " <<<"$hardening" || true)
+  done
+  [ -z "$hardening" ] || fail "lintian: $hardening"
 }
 
 # Packed again a second later, with another umask, the package is the same bytes: no time of

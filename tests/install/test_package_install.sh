@@ -75,6 +75,7 @@ apt_get remove "$PACKAGE"
 package_installed && fail "$PACKAGE is still installed after apt remove"
 left=()
 while read -r path; do
+  [ "$path" != /. ] || continue
   [ -e "$path" ] || [ -L "$path" ] || continue
   # A folder that other packages share, such as /usr/share/man/man1, stays.
   [ -d "$path" ] && dpkg -S "$path" >/dev/null 2>&1 && continue
