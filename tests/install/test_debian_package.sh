@@ -151,7 +151,9 @@ check_documents() {
 # lintian at its default level: no error and no warning; no hardening tag even among its
 # informational ones, but for those that HARDENING_TAGS_KEPT names. One run with every level
 # shown: the default level's tags are its errors and warnings. The whole list goes to the log.
-HARDENING_TAGS_KEPT=()
+# Binding at load (-z now) is left out: it adds a quarter of a percent to the instructions of
+# the start-up beside the bare Qt window built alike, more than runs differ by.
+HARDENING_TAGS_KEPT=(hardening-no-bindnow)
 check_lintian() {
   local report=$INSTALL_TMP/lintian.txt
   # Exit code 1 says that lintian itself failed, 2 that it found errors.
