@@ -134,6 +134,13 @@ check_documents() {
   zcat "$doc/changelog.gz" >"$INSTALL_TMP/changelog"
   [ "$(dpkg-parsechangelog -l "$INSTALL_TMP/changelog" -S Version)" = "$version" ] ||
     fail "dpkg-parsechangelog does not read version $version from the changelog"
+  # The entry's date is the newest release's, as date(1) writes it for midnight UTC.
+  local release_date entry_date
+  release_date=$(xml_first "$INSTALL_TMP/extract/usr/share/metainfo/$APP_ID.metainfo.xml" \
+    release date)
+  entry_date=$(dpkg-parsechangelog -l "$INSTALL_TMP/changelog" -S Date)
+  [ "$entry_date" = "$(LC_ALL=C date -u -R -d "$release_date")" ] ||
+    fail "changelog entry dated $entry_date for a release of $release_date"
   zcat "$man" | grep -q "^\.TH KP4-SS-30-SETTINGS 1 \"[0-9-]*\" \"$COMMAND $version\"" ||
     fail "the manual page's header does not name version $version"
   local rendered warnings
