@@ -57,6 +57,20 @@ bool BitBlt(TCanvas& Dest, int X, int Y, int Width, int Height, const TCanvas& S
     return true;
 }
 
+namespace {
+TTimerCallHook& TimerCallHook() {
+    static TTimerCallHook hook;
+    return hook;
+}
+
+void TellTimerCallHook(const TTimerCall& Call) {
+    // A copy: the hook may replace itself.
+    if (const TTimerCallHook hook = TimerCallHook()) {
+        hook(Call);
+    }
+}
+} // namespace
+
 HWND AllocateHWnd(TWndMethod Method) {
     return new HiddenWindow(std::move(Method));
 }
@@ -66,10 +80,12 @@ void DeallocateHWnd(HWND Wnd) {
 }
 
 std::uintptr_t SetTimer(HWND Wnd, std::uintptr_t IDEvent, unsigned Elapse) {
+    TellTimerCallHook({TTimerCall::Set, Wnd, IDEvent, Elapse});
     return Wnd != nullptr ? Wnd->StartTimer(IDEvent, Elapse) : 0;
 }
 
 bool KillTimer(HWND Wnd, std::uintptr_t IDEvent) {
+    TellTimerCallHook({TTimerCall::Kill, Wnd, IDEvent, 0});
     return Wnd != nullptr && Wnd->StopTimer(IDEvent);
 }
 
@@ -80,4 +96,8 @@ std::intptr_t DefWindowProc(HWND /*Wnd*/, unsigned /*Msg*/, std::intptr_t /*WPar
 
 void SetTimerCapacityForTesting(int Capacity) {
     HiddenWindow::SetCapacity(Capacity);
+}
+
+void SetTimerCallHookForTesting(TTimerCallHook Hook) {
+    TimerCallHook() = std::move(Hook);
 }

@@ -39,3 +39,16 @@ bool KillTimer(HWND Wnd, std::uintptr_t IDEvent);
 std::intptr_t DefWindowProc(HWND Wnd, unsigned Msg, std::intptr_t WParam, std::intptr_t LParam);
 // Test seam: how many timers may run at once in all (negative: as many as the system gives).
 void SetTimerCapacityForTesting(int Capacity);
+
+// A SetTimer or KillTimer call as the program made it (Elapse is 0 for KillTimer).
+struct TTimerCall {
+    enum TKind { Set, Kill };
+    TKind Kind;
+    HWND Wnd;
+    std::uintptr_t IDEvent;
+    unsigned Elapse;
+};
+using TTimerCallHook = std::function<void(const TTimerCall& Call)>;
+// Test seam: Hook hears of every SetTimer and KillTimer call before it is carried out; an
+// empty hook stops listening. The calls themselves go on as ever.
+void SetTimerCallHookForTesting(TTimerCallHook Hook);

@@ -4,6 +4,7 @@
 
 #include "BackendProbe.h"
 #include "BrdlinkStandIn.h"
+#include "HiddenWindow.h"
 #include "KitHelpText.h"
 #include "LLBRDLINK.h"
 #include "TApplication.h"
@@ -13,8 +14,11 @@
 #include "TScreen.h"
 #include "TTechForm.h"
 #include "TestSupport.h"
+#include "TimerCallRecorder.h"
 #include "template.h"
 
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QMetaProperty>
 #include <QScopeGuard>
@@ -178,4 +182,102 @@ TEST(HubSupporter, TheHelpMenuDoesNothingBeforeTheWindowsAreBuilt) {
     form->Howtousethisprogram1->Click();
     form->TechnicalSupport1->Click();
     EXPECT_EQ(Screen->FormCount(), formsBefore);
+}
+
+namespace {
+
+// The toolkit's timers that run on a hidden window.
+QList<QAbstractEventDispatcher::TimerInfo> RunningTimers(HWND Wnd) {
+    return QAbstractEventDispatcher::instance()->registeredTimers(Wnd);
+}
+
+// One tick of the toolkit's timer Id on a hidden window, given at once, as if it had elapsed.
+void Tick(HWND Wnd, int Id) {
+    QTimerEvent tick(Id);
+    QCoreApplication::sendEvent(Wnd, &tick);
+}
+
+} // namespace
+
+// The help window's timer, seen through the timer calls of the program and given its ticks by
+// hand, so that no clock is read: nothing before the first idle moment; then one timer of
+// 100 ms, identifier 1, on the supporter's own hidden window, started once the build has made
+// the windows and worded the header; its first tick shows the help window and stops it.
+TEST(HubSupporter, TheHelpWindowOpensAtTheFirstTickOfOneTimerStartedAtTheEndOfTheBuild) {
+    QCursor::setPos(QPoint(2, 1020));
+    const BrdlinkStandIn driver{BrdlinkStandIn::Kind::Complete};
+    std::unique_ptr<TMainForm> form;
+    struct AtTheStart {
+        bool HelpBuilt;
+        bool SupportBuilt;
+        QString Header;
+    };
+    std::vector<AtTheStart> atStarts;
+    TimerCallRecorder timers([&](const TTimerCall& Call) {
+        if (Call.Kind == TTimerCall::Set && form != nullptr) {
+            const TSetupSupporter& sup = *form->SetSup;
+            atStarts.push_back(
+                {sup.HelpForm != nullptr, sup.TechForm != nullptr,
+                 sup.HeaderLabel() != nullptr ? sup.HeaderLabel()->Caption() : QString()});
+        }
+    });
+    const auto cleanUp = qScopeGuard([&] {
+        Application->SetMainFormForTesting(nullptr);
+        Application->OnIdle = nullptr;
+        form.reset();
+    });
+    Application->OnIdle = nullptr;
+    form = std::make_unique<TMainForm>(nullptr);
+    Application->SetMainFormForTesting(form.get());
+    form->Show();
+    ProcessEvents();
+    BackendProbe::Widget(form->BoardImage1)->repaint();
+    ProcessEvents();
+    EXPECT_TRUE(timers.Of(TTimerCall::Set).empty());
+    ASSERT_TRUE(Application->OnIdle);
+
+    // The first idle moment.
+    bool done = false;
+    const TIdleEvent idle = Application->OnIdle;
+    idle(Application, done);
+    const std::vector<TTimerCall> starts = timers.Of(TTimerCall::Set);
+    ASSERT_EQ(starts.size(), 1u);
+    const HWND wnd = starts[0].Wnd;
+    ASSERT_NE(wnd, nullptr);
+    EXPECT_EQ(starts[0].IDEvent, 1u);
+    EXPECT_EQ(starts[0].Elapse, 100u);
+    ASSERT_EQ(atStarts.size(), 1u);
+    EXPECT_TRUE(atStarts[0].HelpBuilt);
+    EXPECT_TRUE(atStarts[0].SupportBuilt);
+    EXPECT_EQ(atStarts[0].Header, "KP4-SS-30 Settings Program");
+    // The toolkit runs that one timer at that period.
+    const auto running = RunningTimers(wnd);
+    ASSERT_EQ(running.size(), 1);
+    EXPECT_EQ(running[0].interval, 100);
+    const THelpForm* help = form->SetSup->HelpForm;
+    ASSERT_NE(help, nullptr);
+    EXPECT_FALSE(help->Visible());
+
+    // The first tick: the help window shows, and the timer stops.
+    timers.Calls.clear();
+    Tick(wnd, running[0].timerId);
+    EXPECT_TRUE(help->Visible());
+    EXPECT_TRUE(timers.Of(TTimerCall::Set).empty());
+    const std::vector<TTimerCall> stops = timers.Of(TTimerCall::Kill);
+    ASSERT_EQ(stops.size(), 1u);
+    EXPECT_EQ(stops[0].Wnd, wnd);
+    EXPECT_EQ(stops[0].IDEvent, 1u);
+    EXPECT_TRUE(RunningTimers(wnd).isEmpty());
+
+    // A second tick reaches the supporter through a timer of the test's own on its window,
+    // and does nothing: the help window, closed meanwhile, stays closed.
+    form->SetSup->HelpForm->Close();
+    ASSERT_EQ(SetTimer(wnd, 1, 60000), 1u);
+    const auto again = RunningTimers(wnd);
+    ASSERT_EQ(again.size(), 1);
+    timers.Calls.clear();
+    Tick(wnd, again[0].timerId);
+    EXPECT_FALSE(help->Visible());
+    EXPECT_TRUE(timers.Of(TTimerCall::Set).empty());
+    KillTimer(wnd, 1);
 }
