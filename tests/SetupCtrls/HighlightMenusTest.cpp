@@ -467,3 +467,171 @@ TEST_F(HighlightMenusTest, WithoutAMenuPreviousAndNextLeaveThePopupOpen) {
     EXPECT_TRUE(circle->Pinned());
     EXPECT_TRUE(circle->Lit());
 }
+
+// ---- Titles that stand in two type menus --------------------------------------------------
+
+namespace {
+
+// "Alpha" is a place of two types; each type has others beside it. In child order, so in menu
+// order: "&Options" holds Alpha, Beta, Delta and "&Settings" holds Alpha, Gamma; the bar shows
+// "&Settings" first, so an entry looked for by its caption alone would be found there.
+class HighlightMenusTwoTypes : public HighlightMenusTest {
+protected:
+    HighlightMenusTwoTypes() {
+        const struct {
+            const char* Key;
+            const char* Title;
+            THighlightType Type;
+        } circles[] = {{"&Options/Alpha", "Alpha", htOptions},
+                       {"&Settings/Alpha", "Alpha", htSettings},
+                       {"&Options/Beta", "Beta", htOptions},
+                       {"&Settings/Gamma", "Gamma", htSettings},
+                       {"&Options/Delta", "Delta", htOptions}};
+        for (const auto& c : circles) {
+            Circles[QString::fromLatin1(c.Key)] = AddCircle(QString::fromLatin1(c.Title), c.Type);
+        }
+        Paint();
+    }
+
+    // "&Options/Alpha": the entry Alpha of the "&Options" menu.
+    TMenuItem* Entry(const QString& Key) const {
+        const QStringList parts = Key.split(u'/');
+        const TMenuItem* menu = TypeMenu(parts[0]);
+        for (int j = 0; menu != nullptr && j < menu->Count(); ++j) {
+            if (menu->Items(j)->Caption() == parts[1]) {
+                return menu->Items(j);
+            }
+        }
+        return nullptr;
+    }
+    void Choose(const QString& Key) {
+        TMenuItem* entry = Entry(Key);
+        ASSERT_NE(entry, nullptr) << qPrintable(Key);
+        BackendProbe::Action(entry)->trigger();
+        ProcessEvents();
+    }
+    TPopupForm* PopupOf(const QString& Key) const { return Circles.at(Key)->Popup(); }
+    QStringList CheckedEntries() const {
+        QStringList checked;
+        for (int i = 0; i < Bar()->Count(); ++i) {
+            for (int j = 0; j < Bar()->Items(i)->Count(); ++j) {
+                if (Bar()->Items(i)->Items(j)->Checked()) {
+                    checked.append(Bar()->Items(i)->Caption() + u'/' +
+                                   Bar()->Items(i)->Items(j)->Caption());
+                }
+            }
+        }
+        return checked;
+    }
+    // The circles whose popup is open, each also pinned and lit.
+    QStringList OpenPopups() const {
+        QStringList open;
+        for (const auto& [key, circle] : Circles) {
+            if (circle->Popup() != nullptr && circle->Popup()->Visible()) {
+                EXPECT_TRUE(circle->Pinned()) << qPrintable(key);
+                EXPECT_TRUE(circle->Lit()) << qPrintable(key);
+                open.append(key);
+            } else {
+                EXPECT_FALSE(circle->Lit()) << qPrintable(key);
+            }
+        }
+        open.sort();
+        return open;
+    }
+
+    std::map<QString, TBoardHighlight*> Circles;
+};
+
+} // namespace
+
+TEST_F(HighlightMenusTwoTypes, EachTypeMenuHoldsItsOwnAlpha) {
+    EXPECT_EQ(Captions(Bar()), QStringList({"&Settings", "&Options"}));
+    EXPECT_EQ(Captions(TypeMenu("&Settings")), QStringList({"Alpha", "Gamma"}));
+    EXPECT_EQ(Captions(TypeMenu("&Options")), QStringList({"Alpha", "Beta", "Delta"}));
+}
+
+// Choosing, choosing again to close, in either order: each entry acts on its own type's popup.
+TEST_F(HighlightMenusTwoTypes, ChoosingAnAlphaOpensAndClosesThatTypesPopup) {
+    Choose("&Options/Alpha");
+    EXPECT_EQ(OpenPopups(), QStringList({"&Options/Alpha"}));
+    EXPECT_EQ(CheckedEntries(), QStringList({"&Options/Alpha"}));
+    EXPECT_EQ(PopupOf("&Settings/Alpha"), nullptr);
+
+    Choose("&Settings/Alpha");
+    EXPECT_EQ(OpenPopups(), QStringList({"&Options/Alpha", "&Settings/Alpha"}));
+    EXPECT_EQ(CheckedEntries(), QStringList({"&Settings/Alpha", "&Options/Alpha"}));
+    EXPECT_EQ(PopupOf("&Settings/Alpha")->Tag(), 1);
+    EXPECT_EQ(PopupOf("&Options/Alpha")->Tag(), 0);
+
+    // The checked entry closes its own popup only.
+    Choose("&Options/Alpha");
+    EXPECT_EQ(OpenPopups(), QStringList({"&Settings/Alpha"}));
+    EXPECT_EQ(CheckedEntries(), QStringList({"&Settings/Alpha"}));
+    Choose("&Settings/Alpha");
+    EXPECT_TRUE(OpenPopups().isEmpty());
+    EXPECT_TRUE(CheckedEntries().isEmpty());
+}
+
+// The popup's own close box, too, clears its own type's entry.
+TEST_F(HighlightMenusTwoTypes, ClosingAPopupUnchecksItsOwnEntry) {
+    for (const char* closed : {"&Settings/Alpha", "&Options/Alpha"}) {
+        SCOPED_TRACE(closed);
+        Choose("&Options/Alpha");
+        Choose("&Settings/Alpha");
+        BackendProbe::Window(PopupOf(closed))->close();
+        ProcessEvents();
+        const QString left = QString::fromLatin1(closed) == "&Options/Alpha"
+                                 ? QStringLiteral("&Settings/Alpha")
+                                 : QStringLiteral("&Options/Alpha");
+        EXPECT_EQ(OpenPopups(), QStringList({left}));
+        EXPECT_EQ(CheckedEntries(), QStringList({left}));
+        PopupOf(left)->DoneButton()->Click();
+    }
+}
+
+TEST_F(HighlightMenusTwoTypes, CheckMenuEntryChecksTheEntryOfItsOwnType) {
+    Circles.at("&Options/Alpha")->CheckMenuEntry(true);
+    EXPECT_EQ(CheckedEntries(), QStringList({"&Options/Alpha"}));
+    Circles.at("&Settings/Alpha")->CheckMenuEntry(true);
+    EXPECT_EQ(CheckedEntries(), QStringList({"&Settings/Alpha", "&Options/Alpha"}));
+    Circles.at("&Options/Alpha")->CheckMenuEntry(false);
+    EXPECT_EQ(CheckedEntries(), QStringList({"&Settings/Alpha"}));
+}
+
+namespace {
+struct TwoTypesWalkCase {
+    const char* Name;
+    const char* From;
+    bool Next;
+    const char* To;
+};
+class HighlightMenusTwoTypesWalk : public HighlightMenusTwoTypes,
+                                   public ::testing::WithParamInterface<TwoTypesWalkCase> {};
+} // namespace
+
+TEST_P(HighlightMenusTwoTypesWalk, StepsWithinTheMenuOfItsOwnType) {
+    const TwoTypesWalkCase& c = GetParam();
+    Choose(c.From);
+    TPopupForm* from = PopupOf(c.From);
+    ASSERT_NE(from, nullptr);
+    if (c.Next) {
+        from->NextButton()->Click();
+    } else {
+        from->PreviousButton()->Click();
+    }
+    ProcessEvents();
+    EXPECT_EQ(OpenPopups(), QStringList({c.To}));
+    EXPECT_EQ(CheckedEntries(), QStringList({c.To}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HighlightMenusTwoTypesWalk,
+    ::testing::Values(
+        TwoTypesWalkCase{"OptionsAlphaNext", "&Options/Alpha", true, "&Options/Beta"},
+        TwoTypesWalkCase{"OptionsAlphaPreviousWraps", "&Options/Alpha", false, "&Options/Delta"},
+        TwoTypesWalkCase{"OptionsDeltaNextWraps", "&Options/Delta", true, "&Options/Alpha"},
+        TwoTypesWalkCase{"OptionsBetaPrevious", "&Options/Beta", false, "&Options/Alpha"},
+        TwoTypesWalkCase{"SettingsAlphaNext", "&Settings/Alpha", true, "&Settings/Gamma"},
+        TwoTypesWalkCase{"SettingsAlphaPreviousWraps", "&Settings/Alpha", false, "&Settings/Gamma"},
+        TwoTypesWalkCase{"SettingsGammaNextWraps", "&Settings/Gamma", true, "&Settings/Alpha"}),
+    [](const ::testing::TestParamInfo<TwoTypesWalkCase>& info) { return info.param.Name; });

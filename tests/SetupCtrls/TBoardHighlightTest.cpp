@@ -446,11 +446,11 @@ TRgb RgbAt(const TBitmap& Image, QPoint P) {
     return {qRed(pixel), qGreen(pixel), qBlue(pixel)};
 }
 
-// A board image showing a plain picture of Colour, and a 65 by 65 circle of Type over its
-// top-left corner, painted once, so that it has made its looks.
+// A board image showing a plain picture of Colour, and a circle of Type and Size (65 by 65
+// unless given) over its top-left corner, painted once, so that it has made its looks.
 class PaintedCircle {
 public:
-    PaintedCircle(THighlightType Type, QColor Colour) {
+    PaintedCircle(THighlightType Type, QColor Colour, QSize Size = QSize(65, 65)) {
         Form->SetBounds(0, 0, 400, 300);
         Board = new TBoardImage(Form.get());
         Board->SetCenterOnForm(false);
@@ -465,7 +465,7 @@ public:
         Board->SetPicture(&picture);
         Circle = new TBoardHighlight(Form.get());
         Circle->SetParent(Board);
-        Circle->SetBounds(0, 0, 65, 65);
+        Circle->SetBounds(0, 0, Size.width(), Size.height());
         Circle->SetHighlightType(Type);
         BackendProbe::Grab(Board);
     }
@@ -557,8 +557,176 @@ INSTANTIATE_TEST_SUITE_P(
                      QColor(128, 128, 128),
                      {{123, 123, 133}, {120, 120, 136}, {112, 112, 144}},
                      {{118, 118, 138}, {112, 112, 144}, {96, 96, 160}},
-                     {{108, 108, 148}, {64, 64, 192}, {0, 0, 255}}}),
+                     {{108, 108, 148}, {64, 64, 192}, {0, 0, 255}}},
+        // Red (255, 0, 0); k as for yellow, so the red channel is yellow's and green and blue
+        // are yellow's blue.
+        HandLookCase{"CalibrationOverBlack",
+                     htCalibration,
+                     QColor(0, 0, 0),
+                     {{20, 0, 0}, {32, 0, 0}, {64, 0, 0}},
+                     {{31, 0, 0}, {48, 0, 0}, {96, 0, 0}},
+                     {{41, 0, 0}, {128, 0, 0}, {255, 0, 0}}},
+        HandLookCase{"CalibrationOverGrey",
+                     htCalibration,
+                     QColor(128, 128, 128),
+                     {{138, 118, 118}, {144, 112, 112}, {160, 96, 96}},
+                     {{143, 113, 113}, {152, 104, 104}, {176, 80, 80}},
+                     {{148, 108, 108}, {192, 64, 64}, {255, 0, 0}}}),
     [](const ::testing::TestParamInfo<HandLookCase>& info) { return info.param.Name; });
+
+// Single pixels where the white core shows, and pixels of a circle wider than high.
+//
+// On 65 pixels the step is 1 / 32: pixel 60 of the middle row has radius 0.875 exactly, weight
+// 1, which the white core doubles past 1: the pixel turns white and its weight becomes
+// 2 - 2 = 0, so the active look is white there. Pixel 59 has radius 27 / 32 and weight
+// 1 - 8 / 32 = 0.75; doubled, 1.5: white, then weight 0.5, so each channel of the active look
+// is 255 / 2 + c / 2 over any background: 127.5 rounds to 128 where c is 0.
+//
+// A circle of 65 by 33 pixels steps 1 / 32 across and 1 / 16 down: its middle pixel is (32, 16);
+// (32, 2) and (60, 16) lie on radius 0.875, (32, 3) on 0.8125 (weight 0.5, doubled 1: not past
+// it, so no white), and (5, 2) outside the ellipse.
+namespace {
+struct HandPixelCase {
+    const char* Name;
+    THighlightType Type;
+    QColor Background;
+    QSize Size;
+    QPoint Point;
+    TRgb Idle, Lit, Active;
+};
+class BoardHighlightHandPixels : public ::testing::TestWithParam<HandPixelCase> {};
+} // namespace
+
+TEST_P(BoardHighlightHandPixels, MatchTheWorkedPixel) {
+    const HandPixelCase& c = GetParam();
+    const PaintedCircle painted(c.Type, c.Background, c.Size);
+    const TBoardHighlight& h = *painted.Circle;
+    ASSERT_TRUE(h.Prepared());
+    ASSERT_EQ(h.IdleImage().Image().size(), c.Size);
+    EXPECT_EQ(RgbAt(h.IdleImage(), c.Point), c.Idle);
+    EXPECT_EQ(RgbAt(h.LitImage(), c.Point), c.Lit);
+    EXPECT_EQ(RgbAt(h.ActiveImage(), c.Point), c.Active);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BoardHighlightHandPixels,
+    ::testing::Values(
+        // Weight 1: idle 0.5 * 255 = 127.5 (to even 128), lit 191.25.
+        HandPixelCase{"SettingsWhiteLine",
+                      htSettings,
+                      QColor(0, 0, 0),
+                      QSize(65, 65),
+                      QPoint(60, 32),
+                      {128, 128, 0},
+                      {191, 191, 0},
+                      {255, 255, 255}},
+        // Weight 1 over grey: idle a = 0.25, lit 0.5: 128 - 128a and 128 + 127a.
+        HandPixelCase{"OptionsWhiteLineOverGrey",
+                      htOptions,
+                      QColor(128, 128, 128),
+                      QSize(65, 65),
+                      QPoint(60, 32),
+                      {96, 96, 160},
+                      {64, 64, 192},
+                      {255, 255, 255}},
+        HandPixelCase{"CalibrationWhiteLine",
+                      htCalibration,
+                      QColor(0, 0, 0),
+                      QSize(65, 65),
+                      QPoint(60, 32),
+                      {128, 0, 0},
+                      {191, 0, 0},
+                      {255, 255, 255}},
+        // Weight 0.75: idle a = 0.375 (175.625, 80), lit 0.5625 (199.4375, 56).
+        HandPixelCase{"SettingsWhiteCoreEdgeOverGrey",
+                      htSettings,
+                      QColor(128, 128, 128),
+                      QSize(65, 65),
+                      QPoint(59, 32),
+                      {176, 176, 80},
+                      {199, 199, 56},
+                      {255, 255, 128}},
+        // Idle a = 0.1875 (47.8125), lit 0.375 (95.625).
+        HandPixelCase{"OptionsWhiteCoreEdge",
+                      htOptions,
+                      QColor(0, 0, 0),
+                      QSize(65, 65),
+                      QPoint(59, 32),
+                      {0, 0, 48},
+                      {0, 0, 96},
+                      {128, 128, 255}},
+        // Idle a = 0.375 (95.625), lit 0.5625 (143.4375).
+        HandPixelCase{"CalibrationWhiteCoreEdge",
+                      htCalibration,
+                      QColor(0, 0, 0),
+                      QSize(65, 65),
+                      QPoint(59, 32),
+                      {96, 0, 0},
+                      {143, 0, 0},
+                      {255, 128, 128}},
+        HandPixelCase{"WideCircleMiddle",
+                      htSettings,
+                      QColor(0, 0, 0),
+                      QSize(65, 33),
+                      QPoint(32, 16),
+                      {20, 20, 0},
+                      {31, 31, 0},
+                      {41, 41, 0}},
+        HandPixelCase{"WideCircleTopOfTheRing",
+                      htSettings,
+                      QColor(0, 0, 0),
+                      QSize(65, 33),
+                      QPoint(32, 2),
+                      {128, 128, 0},
+                      {191, 191, 0},
+                      {255, 255, 255}},
+        HandPixelCase{"WideCircleSideOfTheRing",
+                      htSettings,
+                      QColor(0, 0, 0),
+                      QSize(65, 33),
+                      QPoint(60, 16),
+                      {128, 128, 0},
+                      {191, 191, 0},
+                      {255, 255, 255}},
+        // Weight 0.5: idle 63.75, lit 95.625, active 1.0 without white.
+        HandPixelCase{"WideCircleInsideTheRing",
+                      htSettings,
+                      QColor(0, 0, 0),
+                      QSize(65, 33),
+                      QPoint(32, 3),
+                      {64, 64, 0},
+                      {96, 96, 0},
+                      {255, 255, 0}},
+        HandPixelCase{"WideCircleCorner",
+                      htSettings,
+                      QColor(0, 0, 0),
+                      QSize(65, 33),
+                      QPoint(5, 2),
+                      {0, 0, 0},
+                      {0, 0, 0},
+                      {0, 0, 0}}),
+    [](const ::testing::TestParamInfo<HandPixelCase>& info) { return info.param.Name; });
+
+// A type given after the first paint changes neither look: the circle stays yellow in each,
+// also in the lit looks, which are made after the change.
+TEST(BoardHighlightLooks, ATypeGivenAfterTheFirstPaintRebuildsNoLook) {
+    PaintedCircle painted(htSettings, QColor(0, 0, 0));
+    TBoardHighlight& h = *painted.Circle;
+    ASSERT_TRUE(h.Prepared());
+    h.SetHighlightType(htCalibration);
+    BackendProbe::Grab(painted.Board);
+    ProcessEvents();
+    EXPECT_EQ(RgbAt(h.IdleImage(), kCentre), (TRgb{20, 20, 0}));
+    EXPECT_EQ(RgbAt(h.LitImage(), kCentre), (TRgb{31, 31, 0}));
+    EXPECT_EQ(RgbAt(h.ActiveImage(), kCentre), (TRgb{41, 41, 0}));
+    EXPECT_EQ(RgbAt(h.ActiveImage(), QPoint(60, 32)), (TRgb{255, 255, 255}));
+    // Lit, the circle paints the yellow lit look.
+    h.SetCreatePopup(false);
+    h.Perform(CM_MOUSEENTER, 0, 0);
+    const QImage board = BackendProbe::Grab(painted.Board);
+    const QRgb shown = board.pixel(kCentre);
+    EXPECT_EQ((TRgb{qRed(shown), qGreen(shown), qBlue(shown)}), (TRgb{31, 31, 0}));
+}
 
 // ---- Published properties of the layouts ----------------------------------------------------
 

@@ -103,6 +103,8 @@ TEST_F(PCIFormTest, ListsTheCardsThatThePageWordsAndTheHeaderFollows) {
         std::vector<int> asked(std::max(c.Count, 0));
         std::iota(asked.begin(), asked.end(), 0);
         EXPECT_THAT(Page->Asked, ElementsAreArray(asked));
+        // Each call comes from the page's own supporter.
+        EXPECT_EQ(Page->Senders, std::vector<TObject*>(asked.size(), Page->SetSup));
     }
 }
 

@@ -288,6 +288,54 @@ TEST_F(PopupFormTest, ClosedPopupComesBackWhereAndAsLargeAsTheUserLeftIt) {
     EXPECT_EQ(popup->PreviousButton()->BoundsRect(), Bounds(6, 260 - 44, 58, 25));
 }
 
+// The user moves the popup partly off a screen of 1000 by 800 pixels, closes it and opens it
+// again: it comes back exactly there, as large as it was. Only a popup being built is moved
+// onto the screen.
+namespace {
+struct OffScreenCase {
+    const char* Name;
+    QPoint UserPlace; // where the user moved the window's frame
+};
+class PopupFormReopenedOffScreen : public PopupFormTest,
+                                   public ::testing::WithParamInterface<OffScreenCase> {};
+} // namespace
+
+TEST_P(PopupFormReopenedOffScreen, ComesBackWhereTheUserLeftIt) {
+    ExpectToolWindowFrame();
+    Screen->SetSizeForTesting(QSize(1000, 800));
+    Circle->SetRadioPanel(Panel);
+    TPopupForm* popup = Enter(Circle);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return popup->Showing(); }));
+    QWidget* window = BackendProbe::Window(popup);
+    const QPoint place = GetParam().UserPlace;
+    window->move(place);
+    window->resize(300, 200);
+    ASSERT_TRUE(WaitUntil([&] { return popup->Left() == place.x() && popup->Top() == place.y(); }));
+    ASSERT_TRUE(WaitUntil([&] { return popup->ClientWidth() == 300; }));
+    // The frame of a sizeable tool window adds 8 to the width and 24 to the height.
+    const TRect userBounds = Bounds(place.x(), place.y(), 308, 224);
+    ASSERT_EQ(popup->BoundsRect(), userBounds);
+
+    for (int visit = 1; visit <= 2; ++visit) {
+        SCOPED_TRACE(visit);
+        Circle->Perform(CM_MOUSELEAVE, 0, 0);
+        ASSERT_FALSE(popup->Visible());
+        Enter(Circle);
+        ProcessEvents();
+        EXPECT_TRUE(popup->Visible());
+        EXPECT_EQ(popup->BoundsRect(), userBounds);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PopupFormReopenedOffScreen,
+    ::testing::Values(OffScreenCase{"LeftOfTheScreen", QPoint(-60, 200)},
+                      OffScreenCase{"RightEdgeBeyondTheScreen", QPoint(900, 200)},
+                      OffScreenCase{"AboveTheScreen", QPoint(300, -40)},
+                      OffScreenCase{"BottomBeyondTheScreen", QPoint(300, 700)}),
+    [](const ::testing::TestParamInfo<OffScreenCase>& info) { return info.param.Name; });
+
 TEST_F(PopupFormTest, ActivationHandlersAreThePanelsAsTheyWereAtBuilding) {
     QStringList calls;
     Panel->OnActivate = [&](TObject*) { calls.append("activate"); };

@@ -380,3 +380,80 @@ TEST(HubPage, PreviousAndNextWalkTheOptionsMenuRound) {
                                 : QStringList({order[0], order[3], order[2], order[1], order[0]}));
     }
 }
+
+// A click on a circle runs the circle's OnClick first and pins the popup after it: the handler
+// finds the popup that the mouse's entry showed, not yet pinned and its entry not yet checked.
+// The main window holds the focus when the click comes, so that the pin is seen to take it.
+TEST(HubPage, AClickRunsOnClickBeforeThePin) {
+    HubPage page;
+    TBoardHighlight* dc = page.Form->DCInHighlight;
+    struct Seen {
+        int Calls = 0;
+        TObject* Sender = nullptr;
+        bool Pinned = true;
+        bool AccessibleChecked = true;
+        bool EntryChecked = true;
+        bool PopupVisible = false;
+    } seen;
+    dc->OnClick = [&](TObject* Sender) {
+        ++seen.Calls;
+        seen.Sender = Sender;
+        seen.Pinned = dc->Pinned();
+        seen.AccessibleChecked = dc->AccessibleChecked();
+        seen.EntryChecked = page.Entry("DC &Power")->Checked();
+        seen.PopupVisible = dc->Popup() != nullptr && dc->Popup()->Visible();
+    };
+    page.MoveOnto(dc);
+    TPopupForm* popup = page.Popup(Spot::DCPower);
+    ASSERT_NE(popup, nullptr);
+    QWidget* mainWindow = BackendProbe::Window(page.Form.get());
+    mainWindow->activateWindow();
+    ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == mainWindow; }));
+
+    page.Click(dc);
+    EXPECT_EQ(seen.Calls, 1);
+    EXPECT_EQ(seen.Sender, dc);
+    EXPECT_TRUE(seen.PopupVisible);
+    EXPECT_FALSE(seen.Pinned);
+    EXPECT_FALSE(seen.AccessibleChecked);
+    EXPECT_FALSE(seen.EntryChecked);
+
+    EXPECT_TRUE(dc->Pinned());
+    EXPECT_TRUE(dc->AccessibleChecked());
+    EXPECT_EQ(page.CheckedEntries(), QStringList({"DC &Power"}));
+    EXPECT_TRUE(
+        WaitUntil([&] { return QApplication::activeWindow() == BackendProbe::Window(popup); }));
+    EXPECT_TRUE(dc->PopupActive());
+}
+
+// Where each group's popup opens on the page, worked out by hand. Maximised on the offscreen
+// screen of 1280 by 1024, which draws no window frame, the main window's menu bar (20 pixels)
+// and client area fill the screen: the client area is 1280 by 1004, and with the frame of a
+// sizeable window (8 and 27 pixels) the outer size is 1288 by 1051. The board, 600 by 484,
+// centres on that outer size at ((1288 - 600) div 2, (1051 - 484) div 2) = (344, 283), 194
+// right of and 185 below its layout place (150, 98); each popup stands at its panel's layout
+// place moved as far, wholly on the screen.
+TEST(HubPage, PopupsOpenAtTheirPanelsPlacesMovedWithTheCentredBoard) {
+    struct Case {
+        Spot Group;
+        TPoint Expected;
+    };
+    const Case cases[] = {
+        {Spot::Upstream, TPoint(74, 489)},        {Spot::UpstreamLEDs, TPoint(138, 321)},
+        {Spot::DCPower, TPoint(146, 649)},        {Spot::Downstream, TPoint(954, 553)},
+        {Spot::DownstreamLEDs, TPoint(954, 329)},
+    };
+    HubPage page;
+    ASSERT_EQ(page.Form->ClientWidth(), 1280);
+    ASSERT_EQ(page.Form->ClientHeight(), 1004);
+    ASSERT_EQ(page.Form->Width(), 1288);
+    ASSERT_EQ(page.Form->Height(), 1051);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(qPrintable(EntryOf(c.Group)));
+        page.Choose(EntryOf(c.Group));
+        TPopupForm* popup = page.Popup(c.Group);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->BoundsRect().TopLeft(), c.Expected);
+        page.Done(c.Group);
+    }
+}

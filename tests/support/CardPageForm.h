@@ -1,8 +1,8 @@
 #pragma once
 // A page that words installed cards: its setup supporter's OnGetCardString names CardString,
 // which answers the texts in CardTexts by index (an empty text past their end) and records
-// the indexes asked for. The application takes it as its main window while it lives, so that
-// the supporter builds on it.
+// the indexes asked for and the sender of each call. The application takes it as its main window
+// while it lives, so that the supporter builds on it.
 
 #include "TApplication.h"
 #include "TForm.h"
@@ -35,9 +35,11 @@ public:
 
     QStringList CardTexts;
     std::vector<int> Asked;
+    std::vector<TObject*> Senders;
 
-    Q_INVOKABLE QString CardString(TObject* /*Sender*/, int CardIndex) {
+    Q_INVOKABLE QString CardString(TObject* Sender, int CardIndex) {
         Asked.push_back(CardIndex);
+        Senders.push_back(Sender);
         return CardIndex >= 0 && CardIndex < CardTexts.size() ? CardTexts[CardIndex] : QString();
     }
     // Words a calibration channel, and marks the calibration as failed from channel 5 on.
