@@ -560,6 +560,8 @@ TEST_F(HighlightMenusTwoTypes, ChoosingAnAlphaOpensAndClosesThatTypesPopup) {
     Choose("&Settings/Alpha");
     EXPECT_EQ(OpenPopups(), QStringList({"&Options/Alpha", "&Settings/Alpha"}));
     EXPECT_EQ(CheckedEntries(), QStringList({"&Settings/Alpha", "&Options/Alpha"}));
+    ASSERT_NE(PopupOf("&Settings/Alpha"), nullptr);
+    ASSERT_NE(PopupOf("&Options/Alpha"), nullptr);
     EXPECT_EQ(PopupOf("&Settings/Alpha")->Tag(), 1);
     EXPECT_EQ(PopupOf("&Options/Alpha")->Tag(), 0);
 
@@ -578,6 +580,7 @@ TEST_F(HighlightMenusTwoTypes, ClosingAPopupUnchecksItsOwnEntry) {
         SCOPED_TRACE(closed);
         Choose("&Options/Alpha");
         Choose("&Settings/Alpha");
+        ASSERT_NE(PopupOf(closed), nullptr);
         BackendProbe::Window(PopupOf(closed))->close();
         ProcessEvents();
         const QString left = QString::fromLatin1(closed) == "&Options/Alpha"
@@ -599,6 +602,9 @@ TEST_F(HighlightMenusTwoTypes, CheckMenuEntryChecksTheEntryOfItsOwnType) {
 }
 
 namespace {
+// Table cases print as their names.
+using ::PrintTo;
+
 struct TwoTypesWalkCase {
     const char* Name;
     const char* From;

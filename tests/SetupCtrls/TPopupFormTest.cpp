@@ -292,6 +292,9 @@ TEST_F(PopupFormTest, ClosedPopupComesBackWhereAndAsLargeAsTheUserLeftIt) {
 // again: it comes back exactly there, as large as it was. Only a popup being built is moved
 // onto the screen.
 namespace {
+// Table cases print as their names.
+using ::PrintTo;
+
 struct OffScreenCase {
     const char* Name;
     QPoint UserPlace; // where the user moved the window's frame
