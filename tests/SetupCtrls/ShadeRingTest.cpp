@@ -300,3 +300,21 @@ TEST(ShadeRing, RefusesBitmapsThatAreNot32Bit) {
 }
 
 } // namespace
+
+// Halves go to the even neighbour. At (60, 32) of a 65 by 65 circle, on radius 0.875, the
+// weight is exactly the intensity, 0.5 here (every step is exact in binary). Over (5, 5, 5)
+// blue is 5 * 0.5 = 2.5, which gives 2 (halves up would give 3); over (7, 7, 7) it is 3.5,
+// which gives 4 (halves down, or cutting off, would give 3). Red and green are whole:
+// (5 + 255) / 2 = 130 and (7 + 255) / 2 = 131.
+TEST(ShadeRing, RoundsHalvesToTheEvenNeighbour) {
+    const struct {
+        int Grey;
+        TRgb OnRing;
+    } cases[] = {{5, {130, 130, 2}}, {7, {131, 131, 4}}};
+    for (const auto& c : cases) {
+        TBitmap bitmap;
+        Load(bitmap, Filled(65, 65, QColor(c.Grey, c.Grey, c.Grey)));
+        ShadeRing(bitmap, clYellow, 0.5f, false);
+        EXPECT_EQ(RgbAt(bitmap.Image(), 60, 32), c.OnRing) << "over grey " << c.Grey;
+    }
+}

@@ -18,6 +18,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -30,10 +31,12 @@ public:
     void WndProc(TMessage& Message) override {
         if (Message.Msg == WM_SHOWFIRST) {
             ++ShowFirst;
+            Parameters = {Message.WParam, Message.LParam};
         }
         TBoardImage::WndProc(Message);
     }
     int ShowFirst = 0;
+    std::pair<std::intptr_t, std::intptr_t> Parameters{-1, -1};
 };
 
 // The hub board's supporter (no card list) on a page that is the main window, built for a
@@ -198,7 +201,13 @@ TEST_F(HelpFormTest, StartHidesTheWindowAndOpensTheFirstBoardImagesFirstPopup) {
     help.StartButton->Click();
     EXPECT_FALSE(help.Visible());
     EXPECT_EQ(first->ShowFirst, 1);
+    // Not a relayed message: the First circle's group lights as a whole.
+    EXPECT_EQ(first->Parameters, std::make_pair(std::intptr_t{0}, std::intptr_t{0}));
     EXPECT_EQ(second->ShowFirst, 0);
+}
+
+TEST(HelpFormMessage, ShowFirstIsTheUsersMessage162) {
+    EXPECT_EQ(WM_SHOWFIRST, 0x04A2U);
 }
 
 TEST_F(HelpFormTest, WithoutABoardImageStartOnlyHidesTheWindow) {

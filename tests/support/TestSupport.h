@@ -34,6 +34,11 @@ inline void PrintTo(const TRect& R, std::ostream* Out) {
          << R.Bottom << "}";
 }
 
+// Strings print as their text in test output, not as UTF-16 code units.
+inline void PrintTo(const QString& S, std::ostream* Out) {
+    *Out << '"' << S.toStdString() << '"';
+}
+
 // The middle pixel of a rectangle, rounded toward its top left.
 inline TPoint CentreOf(const TRect& R) {
     return TPoint(R.Left + (R.Width() - 1) / 2, R.Top + (R.Height() - 1) / 2);
