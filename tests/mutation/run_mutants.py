@@ -36,8 +36,6 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
 TARGET_DIRS = ["src/SetupCtrls", "src/app"]
-# Copied into the scratch tree: what the build of the program and its tests needs.
-COPIED = ["CMakeLists.txt", "cmake", "src", "assets", "tests", "scripts", "fuzz"]
 
 # ---- Reading the sources: which characters are code ---------------------------------------
 
@@ -297,21 +295,29 @@ def sync(source, target):
 
 
 class Scratch:
-    def __init__(self, work, e2e):
+    def __init__(self, work, e2e, rev):
         self.work = Path(work)
+        self.rev = rev
         self.src = self.work / "src-tree"
         self.build = self.work / "build"
         self.e2e = e2e
 
     def prepare(self):
         self.work.mkdir(parents=True, exist_ok=True)
-        for name in COPIED:
-            sync(ROOT / name, self.src / name)
+        # The committed tree, not the work tree: a test half written there breaks no run.
+        export = self.work / "export"
+        shutil.rmtree(export, ignore_errors=True)
+        export.mkdir()
+        archive = subprocess.run(["git", "-C", str(ROOT), "archive", self.rev], check=True,
+                                 stdout=subprocess.PIPE).stdout
+        subprocess.run(["tar", "-x", "-C", str(export)], input=archive, check=True)
+        sync(export, self.src)
+        (self.work / "logs").mkdir(exist_ok=True)
         options = ["-DSETTINGS_BUILD_BENCH=OFF", "-DSETTINGS_E2E_TESTS=%s" % ("ON" if self.e2e else "OFF")]
         subprocess.run(["cmake", "-S", str(self.src), "-B", str(self.build), "-G", "Ninja"] + options,
                        check=True, stdout=subprocess.DEVNULL)
         print("building the unmutated tree in %s ..." % self.build, flush=True)
-        self.build_targets(["unit_tests", "Settings"], check=True)
+        self.build_targets(["all"] if self.e2e else ["unit_tests"], check=True)
 
     def build_targets(self, targets, check=False):
         result = subprocess.run(["cmake", "--build", str(self.build), "-j2", "--target"] + targets,
@@ -342,8 +348,14 @@ def own_suites(rel):
     return suites
 
 
-def run_gtest(exe, gtest_filter, limit, env_extra=None):
-    """Runs the unit tests; returns None when all passed, else what failed."""
+def keep(log, text):
+    with log.open("a") as out:
+        out.write(text if isinstance(text, str) else (text or b"").decode(errors="replace"))
+
+
+def run_gtest(exe, gtest_filter, limit, log, env_extra=None):
+    """Runs the unit tests; returns None when all passed, else what failed. What they print
+    is kept in log."""
     env = dict(os.environ)
     env.update(env_extra or {})
     try:
@@ -352,6 +364,7 @@ def run_gtest(exe, gtest_filter, limit, env_extra=None):
                                 stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
                                 timeout=limit, env=env, cwd=exe.parent, errors="replace")
     except subprocess.TimeoutExpired as e:
+        keep(log, e.stdout)
         running = re.findall(r"\[ RUN      \] (\S+)", (e.stdout or b"").decode(errors="replace")
                              if isinstance(e.stdout, bytes) else (e.stdout or ""))
         return "timeout" + (" in " + running[-1] if running else "")
@@ -364,13 +377,15 @@ def run_gtest(exe, gtest_filter, limit, env_extra=None):
     return "exit %d%s" % (result.returncode, " in " + running[-1] if running else "")
 
 
-def run_e2e(build, limit):
+def run_e2e(build, limit, log):
     try:
         result = subprocess.run(["ctest", "-L", "e2e", "-LE", "sanitizer", "--stop-on-failure",
                                  "--output-on-failure"], cwd=build, stdout=subprocess.PIPE,
                                 stderr=subprocess.STDOUT, text=True, timeout=limit, errors="replace")
-    except subprocess.TimeoutExpired:
+    except subprocess.TimeoutExpired as e:
+        keep(log, e.stdout)
         return "e2e timeout"
+    keep(log, result.stdout)
     if result.returncode == 0:
         return None
     failed = re.findall(r"\d+ - (\S+) \(", result.stdout)
@@ -388,8 +403,10 @@ def apply(scratch, mutant, original):
     (scratch.src / mutant.file).write_text("\n".join(lines))
 
 
-def evaluate(scratch, mutant, args):
+def evaluate(scratch, number, mutant, args):
     path = scratch.src / mutant.file
+    log = scratch.work / "logs" / ("%d.log" % number)
+    log.write_text("#%d %s:%d %s\n" % (number, mutant.file, mutant.line, mutant.describe()))
     original = path.read_text()
     start = time.monotonic()
     try:
@@ -400,19 +417,19 @@ def evaluate(scratch, mutant, args):
         exe = scratch.unit_tests()
         own = ":".join(s + ".*" for s in suites)
         if own:
-            failed = run_gtest(exe, own, args.limit)
+            failed = run_gtest(exe, own, args.limit, log)
             if failed:
                 return "killed", failed, time.monotonic() - start
-        failed = run_gtest(exe, "*" + ("-" + own if own else ""), args.limit)
+        failed = run_gtest(exe, "*" + ("-" + own if own else ""), args.limit, log)
         if failed:
             return "killed", failed, time.monotonic() - start
-        failed = run_gtest(exe, "HiDpi.*", args.limit, {"QT_SCALE_FACTOR": "2"})
+        failed = run_gtest(exe, "HiDpi.*", args.limit, log, {"QT_SCALE_FACTOR": "2"})
         if failed:
             return "killed", failed + " (scale 2)", time.monotonic() - start
         if args.e2e:
-            if not scratch.build_targets(["Settings"]):
+            if not scratch.build_targets(["all"]):
                 return "stillborn", "", time.monotonic() - start
-            failed = run_e2e(scratch.build, args.limit * 4)
+            failed = run_e2e(scratch.build, args.limit * 4, log)
             if failed:
                 return "killed", failed, time.monotonic() - start
         return "survived", "", time.monotonic() - start
@@ -427,6 +444,7 @@ def main():
     parser.add_argument("--work", default="/tmp/settings-mutants")
     parser.add_argument("--limit", type=int, default=300, help="seconds per test run")
     parser.add_argument("--no-e2e", dest="e2e", action="store_false")
+    parser.add_argument("--rev", default="HEAD", help="the commit whose tree is mutated")
     parser.add_argument("--list", action="store_true")
     parser.add_argument("--ids", help="comma-separated draw numbers to run (1-based)")
     args = parser.parse_args()
@@ -443,7 +461,7 @@ def main():
         print("%d sites in %d files" % (len(sites), len(table)))
         return 0
 
-    scratch = Scratch(args.work, args.e2e)
+    scratch = Scratch(args.work, args.e2e, args.rev)
     scratch.prepare()
     wanted = [int(i) for i in args.ids.split(",")] if args.ids else None
     started = time.monotonic()
@@ -463,7 +481,7 @@ def main():
             next_index += len(batch)
         # By file, so that each build compiles one changed file.
         for number, mutant in sorted(batch, key=lambda b: (b[1].file, b[0])):
-            outcome, by, seconds = evaluate(scratch, mutant, args)
+            outcome, by, seconds = evaluate(scratch, number, mutant, args)
             results.append((number, mutant, outcome, by, seconds))
             if outcome != "stillborn":
                 built += 1
@@ -473,7 +491,7 @@ def main():
         if wanted is not None:
             break
     # The scratch file is restored after each mutant; one last build leaves it as the sources.
-    scratch.build_targets(["unit_tests", "Settings"])
+    scratch.build_targets(["all"] if args.e2e else ["unit_tests"])
     wall = time.monotonic() - started
     write_report(args, results, wall)
     return 0
