@@ -249,22 +249,32 @@ TEST_F(SupporterTest, TheHeaderSaysWhetherACardWasFoundWithAndWithoutSeries) {
     }
 }
 
-TEST_F(SupporterTest, UseCardNameBNamesCardNameBWhereverTheCardIsNamed) {
-    Sup().SetCardNameA(QStringLiteral("ALPHA-1"));
-    Sup().SetCardNameB(QStringLiteral("BETA-2"));
-    Sup().SetUseCardNameB(true);
-    Driver->SetNumCards(1);
-    Page->CardTexts = QStringList{"Card A"};
-    Build();
-    EXPECT_EQ(Header(), "BETA-2 Settings Program");
-    EXPECT_EQ(Page->File1->Items(0)->Caption(), "Display BETA-2 Cards Installed");
-    EXPECT_EQ(Sup().PCIForm->Caption(), "BETA-2 Cards installed");
-    const QStringList help = Sup().HelpForm->HelpRich->Lines()->Strings();
-    ASSERT_FALSE(help.isEmpty());
-    EXPECT_EQ(help.first(), "TORVEN BETA-2 Settings Program");
-    EXPECT_TRUE(help.contains("To see a list of BETA-2 cards installed, click \"Display BETA-2 "
-                              "Cards Installed\" under the File menu."));
-    EXPECT_FALSE(help.join(u'\n').contains("ALPHA-1"));
+// The two names differ, so that a text that takes the wrong one shows it.
+TEST_F(SupporterTest, UseCardNameBChoosesTheNameWhereverTheCardIsNamed) {
+    for (const bool useB : {false, true}) {
+        SCOPED_TRACE(useB ? "UseCardNameB" : "CardNameA");
+        const QString name = useB ? QStringLiteral("BETA-2") : QStringLiteral("ALPHA-1");
+        const QString other = useB ? QStringLiteral("ALPHA-1") : QStringLiteral("BETA-2");
+        // A page of its own each time; the old one goes first, as it unsets the main window.
+        Page.reset();
+        Page = std::make_unique<TCardPageForm>();
+        Sup().SetCardNameA(QStringLiteral("ALPHA-1"));
+        Sup().SetCardNameB(QStringLiteral("BETA-2"));
+        Sup().SetUseCardNameB(useB);
+        Driver->SetNumCards(1);
+        Page->CardTexts = QStringList{"Card A"};
+        Build();
+        EXPECT_EQ(Header(), name + " Settings Program");
+        EXPECT_EQ(Page->File1->Items(0)->Caption(), "Display " + name + " Cards Installed");
+        EXPECT_EQ(Sup().PCIForm->Caption(), name + " Cards installed");
+        const QStringList help = Sup().HelpForm->HelpRich->Lines()->Strings();
+        ASSERT_FALSE(help.isEmpty());
+        EXPECT_EQ(help.first(), "TORVEN " + name + " Settings Program");
+        EXPECT_TRUE(help.contains("To see a list of " + name +
+                                  " cards installed, click \"Display " + name +
+                                  " Cards Installed\" under the File menu."));
+        EXPECT_FALSE(help.join(u'\n').contains(other));
+    }
 }
 
 TEST(TSetupSupporter, TheHelpTextAddsTheNoteAndTheCardListParagraphsInThisOrder) {
