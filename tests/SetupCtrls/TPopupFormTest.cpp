@@ -235,6 +235,32 @@ INSTANTIATE_TEST_SUITE_P(
                       ScreenEdgeCase{"LeftAndBottom", Bounds(-10, 700, 200, 100), TPoint(0, 659)}),
     [](const ::testing::TestParamInfo<ScreenEdgeCase>& info) { return info.param.Name; });
 
+// On a screen narrower than the popup, a Left below 0 is set to 0 and the right edge is not
+// looked at: 194 wide on 150 pixels, the popup stays at 0 (the right-edge rule would give
+// 150 - 194 = -44). Top 50 + 100 + 38 = 188 is not below 0, so the bottom rule moves it to
+// 100 - 141 = -41.
+TEST_F(PopupFormTest, ALeftEdgeOffTheScreenWinsOverTheRightEdge) {
+    Screen->SetSizeForTesting(QSize(150, 100));
+    auto* holder = new TCustomPanel(Form.get());
+    holder->SetParent(Form.get());
+    holder->SetBounds(-40, 50, 200, 100);
+    Circle->SetParent(holder);
+    TPopupForm* popup = Enter(Circle);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->BoundsRect(), Bounds(0, -41, 194, 141));
+}
+
+// An odd client width: Next stands at (243 - 58) div 2 = 92, Done at 243 - 64 = 179.
+TEST_F(PopupFormTest, NextStaysCentredRoundedDownOnAnOddWidth) {
+    Panel->SetBounds(-120, 304, 243, 9);
+    Circle->SetRadioPanel(Panel);
+    TPopupForm* popup = Enter(Circle);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->ClientWidth(), 243);
+    EXPECT_EQ(popup->NextButton()->BoundsRect(), Bounds(92, 74, 58, 25));
+    EXPECT_EQ(popup->DoneButton()->BoundsRect(), Bounds(179, 74, 58, 25));
+}
+
 TEST_F(PopupFormTest, PanelPopupBeyondTheRightEdgeTouchesIt) {
     ExpectToolWindowFrame();
     Screen->SetSizeForTesting(QSize(1000, 800));
