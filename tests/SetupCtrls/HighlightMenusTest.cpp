@@ -1,5 +1,6 @@
 #include "HighlightMenus.h"
 #include "BackendProbe.h"
+#include "DerivedBoardImage.h"
 #include "TApplication.h"
 #include "TBitmap.h"
 #include "TBoardHighlight.h"
@@ -466,6 +467,62 @@ TEST_F(HighlightMenusTest, WithoutAMenuPreviousAndNextLeaveThePopupOpen) {
     EXPECT_TRUE(circle->Popup()->Visible());
     EXPECT_TRUE(circle->Pinned());
     EXPECT_TRUE(circle->Lit());
+}
+
+// A circle without a title has no entry: the walk finds nothing and leaves its popup alone.
+// (Settings: an untitled Options popup would take the untitled test form, Tag 0, for its own.)
+TEST_F(HighlightMenusTest, WithoutAnEntryPreviousAndNextLeaveThePopupOpen) {
+    AddCircle("Spot", htSettings);
+    TBoardHighlight* untitled = AddCircle("", htSettings);
+    Paint();
+    ASSERT_EQ(Captions(TypeMenu("&Settings")), QStringList({"Spot"}));
+    untitled->Perform(CM_MOUSEENTER, 0, 0);
+    untitled->Click();
+    ASSERT_NE(untitled->Popup(), nullptr);
+    untitled->Popup()->NextButton()->Click();
+    untitled->Popup()->PreviousButton()->Click();
+    EXPECT_TRUE(untitled->Popup()->Visible());
+    EXPECT_TRUE(untitled->Pinned());
+    EXPECT_TRUE(untitled->Lit());
+}
+
+// The menus are made once: a title changed after the first paint neither renames the entry
+// nor adds one, and the entry then belongs to no group.
+TEST_F(HighlightMenusTest, ATitleChangedAfterTheFirstPaintLeavesTheMenuAsItWas) {
+    TBoardHighlight* circle = AddCircle("Spot", htOptions);
+    Paint();
+    circle->SetTitle(QStringLiteral("Other"));
+    circle->Invalidate();
+    Paint();
+    EXPECT_EQ(Captions(TypeMenu("&Options")), QStringList({"Spot"}));
+    circle->Perform(CM_MOUSEENTER, 0, 0);
+    circle->Click();
+    EXPECT_FALSE(TypeMenu("&Options")->Items(0)->Checked());
+}
+
+// Only a board of the exact class makes menus and groups: on a derived one each circle acts
+// alone, as under any other parent.
+TEST_F(HighlightMenusTest, CirclesOnADerivedBoardMakeNoEntriesAndNoGroup) {
+    auto* derived = new TDerivedBoardImage(Form.get());
+    derived->SetCenterOnForm(false);
+    derived->SetAutoSize(false);
+    derived->SetParent(Form.get());
+    derived->SetBounds(0, 310, 700, 200);
+    derived->SetMenu(Menu);
+    std::vector<TBoardHighlight*> twins;
+    for (int i = 0; i < 2; ++i) {
+        auto* h = new TBoardHighlight(Form.get());
+        h->SetParent(derived);
+        h->SetBounds(10 + 60 * i, 10, 50, 50);
+        h->SetTitle(QStringLiteral("Twin"));
+        h->SetHighlightType(htOptions);
+        twins.push_back(h);
+    }
+    BackendProbe::Grab(derived);
+    EXPECT_EQ(Bar()->Count(), 0);
+    twins[0]->Perform(CM_MOUSEENTER, 0, 0);
+    EXPECT_TRUE(twins[0]->Lit());
+    EXPECT_FALSE(twins[1]->Lit());
 }
 
 // ---- Titles that stand in two type menus --------------------------------------------------
