@@ -16,7 +16,7 @@ not chosen by hand. Mutants are drawn in batches until --count of them have buil
 
     python3 tests/mutation/run_mutants.py [--seed 24] [--count 150] [--work DIR] [--no-e2e]
     python3 tests/mutation/run_mutants.py --list          # the sites per file and operator
-    python3 tests/mutation/run_mutants.py --ids 3,17,40   # again, these mutants of the draw
+    python3 tests/mutation/run_mutants.py --ids 3,17,40-60   # these mutants of the draw
 
 It needs the packages of scripts/packages.txt (run scripts/test.sh once). The scratch copy and
 its build stay in --work (default /tmp/settings-mutants) for the next run; a report in Markdown
@@ -446,7 +446,7 @@ def main():
     parser.add_argument("--no-e2e", dest="e2e", action="store_false")
     parser.add_argument("--rev", default="HEAD", help="the commit whose tree is mutated")
     parser.add_argument("--list", action="store_true")
-    parser.add_argument("--ids", help="comma-separated draw numbers to run (1-based)")
+    parser.add_argument("--ids", help="draw numbers to run (1-based), as 3,17,40-60")
     args = parser.parse_args()
 
     sites = all_sites()
@@ -463,7 +463,12 @@ def main():
 
     scratch = Scratch(args.work, args.e2e, args.rev)
     scratch.prepare()
-    wanted = [int(i) for i in args.ids.split(",")] if args.ids else None
+    wanted = None
+    if args.ids:
+        wanted = []
+        for part in args.ids.split(","):
+            first, _, last = part.partition("-")
+            wanted.extend(range(int(first), int(last or first) + 1))
     started = time.monotonic()
     results = []
     next_index = 0
