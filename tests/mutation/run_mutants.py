@@ -114,6 +114,7 @@ class Mutant:
 
 
 INDEX_NAMES = r"[ijkn]|index|card|row|col|pos|step|x|y|position|item|Index"
+BATCH = 8  # mutants drawn at a time
 RELATIONAL = {"==": "!=", "!=": "==", "<": "<=", "<=": "<", ">": ">=", ">=": ">"}
 STRINGISH = re.compile(r"Title|Caption|Name|Text|QString|String|typeCaption|caption|title")
 CALL_STATEMENT = re.compile(r"^\s*(?:[A-Za-z_][\w:]*(?:\(\))?(?:->|\.|::))*[A-Za-z_]\w*\(.*\);\s*$")
@@ -471,20 +472,17 @@ def main():
             wanted.extend(range(int(first), int(last or first) + 1))
     started = time.monotonic()
     results = []
-    next_index = 0
     built = 0
-    while True:
-        if wanted is not None:
-            batch = [(i, order[i - 1]) for i in wanted]
-        else:
-            needed = args.count - built
-            if needed <= 0 or next_index >= len(order):
-                break
-            # A few more than needed: some do not build.
-            size = max(8, needed + needed // 4)
-            batch = [(next_index + k + 1, m) for k, m in enumerate(order[next_index : next_index + size])]
-            next_index += len(batch)
-        # By file, so that each build compiles one changed file.
+    # In draw order, a few at a time, so that a run stopped early is still a fair sample;
+    # within a few, by file, so that each build compiles one changed file.
+    if wanted is not None:
+        queue = [(i, order[i - 1]) for i in wanted]
+    else:
+        queue = list(enumerate(order, start=1))
+    position = 0
+    while position < len(queue) and (wanted is not None or built < args.count):
+        batch = queue[position : position + BATCH]
+        position += len(batch)
         for number, mutant in sorted(batch, key=lambda b: (b[1].file, b[0])):
             outcome, by, seconds = evaluate(scratch, number, mutant, args)
             results.append((number, mutant, outcome, by, seconds))
@@ -493,8 +491,7 @@ def main():
             print("#%-4d %-8s %-34s %-10s %-36s %5.0f s  %s" % (
                 number, outcome, "%s:%d" % (mutant.file, mutant.line), mutant.op, by, seconds,
                 mutant.describe()), flush=True)
-        if wanted is not None:
-            break
+            write_report(args, results, time.monotonic() - started, quiet=True)
     # The scratch file is restored after each mutant; one last build leaves it as the sources.
     scratch.build_targets(["all"] if args.e2e else ["unit_tests"])
     wall = time.monotonic() - started
@@ -502,14 +499,15 @@ def main():
     return 0
 
 
-def write_report(args, results, wall):
+def write_report(args, results, wall, quiet=False):
     counted = [r for r in results if r[2] != "stillborn"]
     killed = [r for r in counted if r[2] == "killed"]
     survived = [r for r in counted if r[2] == "survived"]
     summary = ("seed %d: %d mutants built (%d stillborn), %d killed, %d survived; %.0f s in all"
                % (args.seed, len(counted), len(results) - len(counted), len(killed), len(survived),
                   wall))
-    print(summary)
+    if not quiet:
+        print(summary)
     report = Path(args.work) / ("report-%d%s.md" % (args.seed, "-ids" if args.ids else ""))
     with report.open("w") as out:
         out.write("# Mutation run\n\n%s\n\n" % summary)
@@ -518,7 +516,8 @@ def write_report(args, results, wall):
             out.write("| %d | %s:%d | %s | %s | %s | %s | %.0f |\n" % (
                 number, mutant.file, mutant.line, mutant.op,
                 mutant.describe().replace("|", "\\|"), outcome, by, seconds))
-    print("report: %s" % report)
+    if not quiet:
+        print("report: %s" % report)
 
 
 if __name__ == "__main__":
