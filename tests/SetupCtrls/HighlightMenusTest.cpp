@@ -500,10 +500,10 @@ TEST_F(HighlightMenusTest, ATitleChangedAfterTheFirstPaintLeavesTheMenuAsItWas) 
     EXPECT_FALSE(TypeMenu("&Options")->Items(0)->Checked());
 }
 
-// Only a board of the exact class makes menus and groups: on a derived one each circle acts
-// alone, as under any other parent.
+// Only a board of the exact class name makes menus and groups: on a derived one, named alike
+// but for one letter's case, each circle acts alone, as under any other parent.
 TEST_F(HighlightMenusTest, CirclesOnADerivedBoardMakeNoEntriesAndNoGroup) {
-    auto* derived = new TDerivedBoardImage(Form.get());
+    auto* derived = new TBoardimage(Form.get());
     derived->SetCenterOnForm(false);
     derived->SetAutoSize(false);
     derived->SetParent(Form.get());
