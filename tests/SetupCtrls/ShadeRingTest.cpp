@@ -318,3 +318,15 @@ TEST(ShadeRing, RoundsHalvesToTheEvenNeighbour) {
         EXPECT_EQ(RgbAt(bitmap.Image(), 60, 32), c.OnRing) << "over grey " << c.Grey;
     }
 }
+
+// White replaces the pixel only where the doubled weight exceeds 1, not where it is 1. In a
+// 33 by 33 image, (29, 16) lies on radius 13/16 = 0.8125 (exact in binary), where the weight
+// is 1 - 8 * 0.0625 = 0.5, doubled exactly 1. At intensity 0.5 over black that gives yellow at
+// half weight, (127.5, 127.5, 0), so (128, 128, 0); a white core there would give
+// (255, 255, 128).
+TEST(ShadeRing, WhiteOnlyWhereTheDoubledWeightExceedsOne) {
+    TBitmap bitmap;
+    Load(bitmap, Filled(33, 33, Qt::black));
+    ShadeRing(bitmap, clYellow, 0.5f, true);
+    EXPECT_EQ(RgbAt(bitmap.Image(), 29, 16), (TRgb{128, 128, 0}));
+}
