@@ -217,6 +217,18 @@ TEST_F(HelpFormTest, WithoutABoardImageStartOnlyHidesTheWindow) {
     EXPECT_FALSE(help.Visible());
 }
 
+// The help window can outlive the main window's registration (the program is closing).
+TEST_F(HelpFormTest, WithoutAMainWindowStartOnlyHidesTheWindow) {
+    auto* board = new RecordingBoard(Page.get());
+    board->SetParent(Page.get());
+    THelpForm& help = Build();
+    help.Show();
+    Application->SetMainFormForTesting(nullptr);
+    help.StartButton->Click();
+    EXPECT_FALSE(help.Visible());
+    EXPECT_EQ(board->ShowFirst, 0);
+}
+
 TEST_F(HelpFormTest, EnterAndEscPressStart) {
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
         SCOPED_TRACE(key == Qt::Key_Return ? "Enter" : "Esc");

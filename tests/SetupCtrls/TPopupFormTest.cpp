@@ -235,20 +235,39 @@ INSTANTIATE_TEST_SUITE_P(
                       ScreenEdgeCase{"LeftAndBottom", Bounds(-10, 700, 200, 100), TPoint(0, 659)}),
     [](const ::testing::TestParamInfo<ScreenEdgeCase>& info) { return info.param.Name; });
 
-// On a screen narrower than the popup, a Left below 0 is set to 0 and the right edge is not
-// looked at: 194 wide on 150 pixels, the popup stays at 0 (the right-edge rule would give
-// 150 - 194 = -44). Top 50 + 100 + 38 = 188 is not below 0, so the bottom rule moves it to
-// 100 - 141 = -41.
-TEST_F(PopupFormTest, ALeftEdgeOffTheScreenWinsOverTheRightEdge) {
-    Screen->SetSizeForTesting(QSize(150, 100));
+// On a screen smaller than the popup, an edge below 0 is set to 0 and the far edge is not
+// looked at. Narrow: 194 wide on 150 pixels, the popup stays at Left 0 (the right-edge rule would
+// give 150 - 194 = -44); Top 50 + 100 + 38 = 188 is not below 0, so the bottom rule moves it to
+// 100 - 141 = -41. Short: Top -300 + 100 + 38 = -162 becomes 0 on a screen 100 high (the bottom
+// rule would give -41).
+struct SmallScreenCase {
+    const char* Name;
+    QSize Screen;
+    TRect Parent;
+    TPoint Expected;
+};
+
+class PopupFormSmallScreen : public PopupFormTest,
+                             public ::testing::WithParamInterface<SmallScreenCase> {};
+
+TEST_P(PopupFormSmallScreen, AnEdgeOffTheScreenWinsOverTheFarEdge) {
+    const SmallScreenCase& c = GetParam();
+    Screen->SetSizeForTesting(c.Screen);
     auto* holder = new TCustomPanel(Form.get());
     holder->SetParent(Form.get());
-    holder->SetBounds(-40, 50, 200, 100);
+    holder->SetBounds(c.Parent.Left, c.Parent.Top, c.Parent.Width(), c.Parent.Height());
     Circle->SetParent(holder);
     TPopupForm* popup = Enter(Circle);
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->BoundsRect(), Bounds(0, -41, 194, 141));
+    EXPECT_EQ(popup->BoundsRect(), Bounds(c.Expected.x(), c.Expected.y(), 194, 141));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PopupFormSmallScreen,
+    ::testing::Values(
+        SmallScreenCase{"Narrow", QSize(150, 100), Bounds(-40, 50, 200, 100), TPoint(0, -41)},
+        SmallScreenCase{"Short", QSize(1000, 100), Bounds(100, -300, 200, 100), TPoint(100, 0)}),
+    [](const ::testing::TestParamInfo<SmallScreenCase>& info) { return info.param.Name; });
 
 // An odd client width: Next stands at (243 - 58) div 2 = 92, Done at 243 - 64 = 179.
 TEST_F(PopupFormTest, NextStaysCentredRoundedDownOnAnOddWidth) {

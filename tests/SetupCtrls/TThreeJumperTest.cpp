@@ -404,7 +404,7 @@ protected:
             return BackendProbe::Widget(Form.get());
         }
         TRadioPanel* panel = Kind == ParentKind::RadioPanel ? new TRadioPanel(Form.get())
-                                                            : new TDerivedRadioPanel(Form.get());
+                                                            : new TRadiopanel(Form.get());
         panel->SetParent(Form.get());
         panel->SetColor(clWhite);
         panel->Show();

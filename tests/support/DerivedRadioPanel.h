@@ -1,12 +1,13 @@
 #pragma once
-// A class derived from the radio panel: the kit recognises the panel by its exact class, so
-// this one must not count as a radio panel.
+// A class derived from the radio panel whose name differs from it only in the case of one
+// letter: the kit recognises the panel by its exact class name, so this one must not count as a
+// radio panel.
 
 #include "TRadioPanel.h"
 
-class TDerivedRadioPanel : public TRadioPanel {
+class TRadiopanel : public TRadioPanel {
     Q_OBJECT
 
 public:
-    explicit TDerivedRadioPanel(TComponent* AOwner) : TRadioPanel(AOwner) {}
+    explicit TRadiopanel(TComponent* AOwner) : TRadioPanel(AOwner) {}
 };
