@@ -19,6 +19,9 @@ options=(-artifact_prefix="$work/" -print_final_stats=1 -timeout=10 -rss_limit_m
 export QT_QPA_PLATFORM=offscreen
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$HERE/lsan.supp
+# A use after free within one input is still caught with a 32 MB quarantine; with the default
+# 256 MB every input touches fresh pages, which halves the speed of the rich-text target.
+export ASAN_OPTIONS=quarantine_size_mb=32${ASAN_OPTIONS:+:$ASAN_OPTIONS}
 if "$exe" "${options[@]}" "$@" "$work/corpus" "$HERE/corpus/$name"; then
   rm -rf "$work"
 else
