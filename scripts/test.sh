@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the unit tests and the program with AddressSanitizer and
 # UndefinedBehaviorSanitizer (build-asan/), the readers' fuzz targets with clang (build-fuzz/),
-# builds everything else (build/), and runs every test in one ctest run: unit tests, the
-# sanitizer build's unit tests, a short run of each fuzz target, the real-window tests on a
-# virtual display and a whole session of the sanitized program there.
+# builds everything else (build/) but a second copy of the unit tests, and runs every test in one
+# ctest run: the sanitizer build's unit tests, a short run of each fuzz target, the real-window
+# tests on a virtual display and a whole session of the sanitized program there.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
@@ -25,7 +25,7 @@ build_fuzz_targets() {
 
 build_everything() {
   configure_tree "$BUILD_DIR" -DSETTINGS_E2E_TESTS=ON -DSETTINGS_FUZZ_DIR="$FUZZ_DIR" \
-    -DSETTINGS_SANITIZER_TEST_EXE="$ASAN_DIR/tests/unit_tests" \
+    -DSETTINGS_PLAIN_UNIT_TESTS=OFF -DSETTINGS_SANITIZER_TEST_EXE="$ASAN_DIR/tests/unit_tests" \
     -DSETTINGS_SANITIZED_EXE="$ASAN_DIR/src/app/Settings"
   build_tree "$BUILD_DIR"
 }
