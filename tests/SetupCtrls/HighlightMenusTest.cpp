@@ -289,6 +289,22 @@ TEST_F(HighlightMenusTest, CheckMarkFollowsThePinOfTheGroup) {
     EXPECT_EQ(maker->Popup(), nullptr);
 }
 
+// The type menu is found by its exact caption: a menu of the form's own, captioned alike but
+// for case and holding an item of the circle's title, is left alone.
+TEST_F(HighlightMenusTest, AMenuCaptionedAlikeButForCaseIsNotTheTypeMenu) {
+    TMenuItem* own = AddBarItem("MyOptions", "&options");
+    TMenuItem* ownPorts = AddItem(own, "OwnPorts", "Ports");
+    TBoardHighlight* circle = AddCircle("Ports", htOptions);
+    Paint();
+    ASSERT_NE(TypeMenu("&Options"), nullptr);
+    ASSERT_EQ(Captions(TypeMenu("&Options")), QStringList({"Ports"}));
+    circle->Perform(CM_MOUSEENTER, 0, 0);
+    ASSERT_NE(circle->Popup(), nullptr);
+    circle->Click();
+    EXPECT_TRUE(TypeMenu("&Options")->Items(0)->Checked());
+    EXPECT_FALSE(ownPorts->Checked());
+}
+
 TEST_F(HighlightMenusTest, EntryOfAGroupWithoutPopupsOnlyLightsIt) {
     TBoardHighlight* a = AddCircle("Quiet", htOptions);
     TBoardHighlight* b = AddCircle("Quiet", htOptions);
