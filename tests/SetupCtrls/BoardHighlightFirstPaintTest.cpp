@@ -8,6 +8,7 @@
 #include "TestSupport.h"
 
 #include <QImage>
+#include <QPainter>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -248,3 +249,37 @@ TEST_F(LitLooksAfterTheFirstPaint, ACircleLitBeforeTheIdleMomentPaintsLit) {
 }
 
 } // namespace
+
+// At a fractional device pixel ratio the looks cover the device pixels that the circle covers
+// where it stands: at 1.5, a circle 65 wide at Left 0 spans device columns 0 to 97.5, rounded
+// to 0..98 (98 wide); at Left 1 it spans 1.5 to 99, rounded to 2..99 (97 wide).
+struct DeviceSizeCase {
+    const char* Name;
+    int Left;
+    int DeviceWidth;
+};
+
+class BoardHighlightDeviceSize : public ::testing::TestWithParam<DeviceSizeCase> {};
+
+TEST_P(BoardHighlightDeviceSize, LooksCoverTheDevicePixelsOfTheCircle) {
+    const DeviceSizeCase& c = GetParam();
+    TBoardHighlight circle(nullptr);
+    circle.SetBounds(c.Left, 0, 65, 65);
+    QImage surface(120, 120, QImage::Format_RGB32);
+    surface.setDevicePixelRatio(1.5);
+    surface.fill(Qt::white);
+    {
+        QPainter painter(&surface);
+        painter.translate(c.Left, 0);
+        BackendProbe::PaintOn(circle, painter);
+    }
+    EXPECT_EQ(circle.IdleImage().Width(), c.DeviceWidth);
+    EXPECT_EQ(circle.IdleImage().Height(), 98);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BoardHighlightDeviceSize,
+                         ::testing::Values(DeviceSizeCase{"AtLeft0", 0, 98},
+                                           DeviceSizeCase{"AtLeft1", 1, 97}),
+                         [](const ::testing::TestParamInfo<DeviceSizeCase>& info) {
+                             return info.param.Name;
+                         });
