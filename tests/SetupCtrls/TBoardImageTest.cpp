@@ -314,3 +314,12 @@ TEST_F(BoardImageTest, ForgetsAFirstThatIsDestroyed) {
     EXPECT_EQ(Board->First(), nullptr);
     Board->Perform(WM_SHOWFIRST, 0, 0);
 }
+
+// Another component of the same owner going away, a circle included, leaves First as it is.
+TEST_F(BoardImageTest, KeepsItsFirstWhenAnotherComponentIsDestroyed) {
+    auto* first = new SpyHighlight(Form.get());
+    first->SetParent(Board);
+    Board->SetFirst(first);
+    delete new TBoardHighlight(Form.get());
+    EXPECT_EQ(Board->First(), first);
+}
