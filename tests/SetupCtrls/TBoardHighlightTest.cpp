@@ -337,8 +337,11 @@ TEST_F(BoardHighlightTest, AssistiveTechnologySeesAButtonThatOpensThePopupPinned
     EXPECT_TRUE(iface->state().checkable);
     EXPECT_FALSE(iface->state().checked);
     ASSERT_NE(iface->actionInterface(), nullptr);
+    int clicks = 0;
+    A3->OnClick = [&clicks](TObject* /*Sender*/) { ++clicks; };
     iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 
+    EXPECT_EQ(clicks, 1);
     ASSERT_NE(A3->Popup(), nullptr);
     EXPECT_TRUE(A3->Popup()->Visible());
     EXPECT_TRUE(A3->Pinned());
