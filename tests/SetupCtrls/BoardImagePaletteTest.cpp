@@ -1,7 +1,8 @@
 // A new picture asks the active form to realize its palette: when the board image is visible,
 // its picture's graphic has a palette whose modified flag is set, and the form is active and
-// showing, WM_QUERYNEWPALETTE is posted to the form and the flag cleared. A graphic without a
-// palette only has its flag cleared; in every other case nothing happens and the flag stays.
+// showing, WM_QUERYNEWPALETTE is posted to the form (sent at once while the board paints) and
+// the flag cleared. A graphic without a palette only has its flag cleared; in every other case
+// nothing happens and the flag stays.
 
 #include "BackendProbe.h"
 #include "TBoardImage.h"
@@ -16,16 +17,24 @@
 
 namespace {
 
-// A 10 by 10 graphic with the palette handle it is given (0: none).
+// A 10 by 10 graphic with the palette handle it is given (0: none). One that changes while it
+// is drawn sets its palette-modified flag then, once, as a picture whose palette changes does.
 class PaletteGraphic : public TGraphic {
 public:
-    explicit PaletteGraphic(HPALETTE Handle) : FHandle(Handle) {}
+    explicit PaletteGraphic(HPALETTE Handle, bool ChangeWhileDrawn = false)
+        : FHandle(Handle), FChangeWhileDrawn(ChangeWhileDrawn) {}
     int Width() const override { return 10; }
     int Height() const override { return 10; }
-    void Draw(TCanvas& /*ACanvas*/, const TRect& /*Rect*/) override {}
+    void Draw(TCanvas& /*ACanvas*/, const TRect& /*Rect*/) override {
+        if (FChangeWhileDrawn) {
+            FChangeWhileDrawn = false;
+            SetPaletteModified(true);
+            Changed();
+        }
+    }
     void ReadData(const QByteArray& /*Data*/) override {}
     std::unique_ptr<TGraphic> Clone() const override {
-        auto copy = std::make_unique<PaletteGraphic>(FHandle);
+        auto copy = std::make_unique<PaletteGraphic>(FHandle, FChangeWhileDrawn);
         copy->CopyStateFrom(*this);
         return copy;
     }
@@ -33,6 +42,7 @@ public:
 
 private:
     HPALETTE FHandle;
+    bool FChangeWhileDrawn;
 };
 
 // A form that counts the palette queries it receives.
@@ -58,9 +68,9 @@ struct PaletteCase {
     bool FlagAfter; // the graphic's flag once the picture is in
 };
 
-class BoardImagePalette : public ::testing::TestWithParam<PaletteCase> {
+class BoardImagePaletteTest : public ::testing::Test {
 protected:
-    BoardImagePalette() {
+    BoardImagePaletteTest() {
         Form = std::make_unique<QueryCountingForm>(nullptr);
         Form->SetBounds(0, 0, 300, 200);
         Board = new TBoardImage(Form.get());
@@ -85,6 +95,11 @@ protected:
     TBoardImage* Board; // owned by Form
     std::unique_ptr<TForm> Other;
 };
+
+class BoardImagePalette : public BoardImagePaletteTest,
+                          public ::testing::WithParamInterface<PaletteCase> {};
+
+using BoardImagePaletteInPaint = BoardImagePaletteTest;
 
 } // namespace
 
@@ -113,3 +128,20 @@ INSTANTIATE_TEST_SUITE_P(
                       PaletteCase{"BoardHidden", false, true, 7, true, 0, true},
                       PaletteCase{"FormNotActive", true, false, 7, true, 0, true}),
     [](const ::testing::TestParamInfo<PaletteCase>& info) { return info.param.Name; });
+
+// While the board paints, the query is sent at once, not posted: the form has it when the paint
+// is over, and gets no second one later.
+TEST_F(BoardImagePaletteInPaint, IsSentAtOnce) {
+    ASSERT_NO_FATAL_FAILURE(ShowForm(true));
+    TPicture source;
+    source.SetGraphic(std::make_unique<PaletteGraphic>(7, true));
+    Board->SetPicture(&source);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Form->Queries, 0);
+    BackendProbe::Grab(Board);
+    EXPECT_EQ(Form->Queries, 1);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Form->Queries, 1);
+    EXPECT_FALSE(Board->Picture()->Graphic()->PaletteModified());
+}
