@@ -199,8 +199,20 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{"DigitsKeptAfterTheStart", "&9 Volt 2", "9 Volt 2", "Volt2"},
         TitleCase{"UnderscoreStartsAfterDigits", "4_x-y", "4_x-y", "_xy"},
         TitleCase{"NonAsciiLettersGo", "\xC3\x89t\xC3\xA9 Port", "\xC3\x89t\xC3\xA9 Port", "tPort"},
-        TitleCase{"MarkInside", "A&&B", "AB", "AB"}),
+        TitleCase{"MarkInside", "A&&B", "AB", "AB"},
+        // The ends of the letter ranges, and the characters just outside them (@ [ ` {).
+        TitleCase{"RangeEnds", "Az_z-Z", "Az_z-Z", "Az_zZ"},
+        TitleCase{"JustOutsideTheRanges", "a@[`{b", "a@[`{b", "ab"}),
     [](const ::testing::TestParamInfo<TitleCase>& info) { return info.param.Name; });
+
+TEST(BoardHighlightTitleChange, ATitleChangedOnlyInCaseIsTaken) {
+    TBoardHighlight h(nullptr);
+    h.SetTitle(QStringLiteral("&Alpha"));
+    h.SetTitle(QStringLiteral("&ALPHA"));
+    EXPECT_EQ(h.Title(), "&ALPHA");
+    EXPECT_EQ(h.DisplayTitle(), "ALPHA");
+    EXPECT_EQ(h.IdentTitle(), "ALPHA");
+}
 
 TEST_F(BoardHighlightTest, GroupIsSameTitleSameTypeSameClassOnTheBoard) {
     const auto names = [](const std::vector<TBoardHighlight*>& members) {
