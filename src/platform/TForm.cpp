@@ -271,6 +271,10 @@ void TForm::VisibleChanged() {
     // The windows of what the form shows are made before it appears, so that it appears whole.
     CreateShowingHandles();
     FWindow->ShowWindow(FWindowState);
+    // First shown, the first tab stop takes the focus; shown again, the control that had it.
+    if (TWinControl* target = FocusTarget()) {
+        target->SetFocus();
+    }
     if (OnShow) {
         const TNotifyEvent handler = OnShow;
         handler(this);
@@ -280,6 +284,32 @@ void TForm::VisibleChanged() {
 void TForm::BringToFront() {
     if (Showing()) {
         FWindow->BringToFront();
+    }
+}
+
+TWinControl* TForm::ActiveControl() const {
+    // A control taken out of the form is no longer its active control.
+    return FActiveControl != nullptr && ContainsControl(FActiveControl) ? FActiveControl.data()
+                                                                        : nullptr;
+}
+
+void TForm::ControlFocused(TWinControl* Control) {
+    FActiveControl = Control;
+}
+
+TWinControl* TForm::FocusTarget() const {
+    TWinControl* active = ActiveControl();
+    if (active != nullptr && active->CanFocus()) {
+        return active;
+    }
+    return FirstTabStop();
+}
+
+void TForm::SetFocus() {
+    if (TWinControl* target = FocusTarget()) {
+        target->SetFocus();
+    } else {
+        TWinControl::SetFocus();
     }
 }
 
@@ -370,6 +400,13 @@ void TForm::WindowActivationChanged(BackendKey, bool IsActive) {
         }
     }
     SetActive(IsActive);
+    // A form shown before it had controls gets its first tab stop's focus when the system
+    // activates it.
+    if (IsActive && ActiveControl() == nullptr) {
+        if (TWinControl* first = FirstTabStop()) {
+            first->SetFocus();
+        }
+    }
 }
 
 void TForm::SetActive(bool IsActive) {

@@ -8,6 +8,8 @@
 #include "TMainMenu.h"
 #include "TWinControl.h"
 
+#include <QPointer>
+
 class WSForm;
 
 class TForm : public TWinControl {
@@ -84,6 +86,11 @@ public:
     TPoint ClientOrigin() const;
     // Raises a shown form above the others and activates it.
     void BringToFront();
+    // The control inside the form that has the focus, or had it last; nullptr until one has.
+    TWinControl* ActiveControl() const;
+    // Activates the window and gives the focus to its active control, else to the first
+    // control of its Tab order that can take it, else to the form itself.
+    void SetFocus() override;
 
     // Reads the form's components from a stored layout, then runs OnCreate.
     void LoadLayout(const QString& LayoutText);
@@ -127,12 +134,16 @@ protected:
     bool TopLevelShown() const override { return Visible(); }
     void ConstraintsChanged() override;
     void Notification(TComponent* AComponent, bool Removing) override;
+    void ControlFocused(TWinControl* Control) override;
 
 private:
     void UpdateWindowFlags();
     void UpdateSizeLimits();
     void PlaceByPosition();
     void SetActive(bool IsActive);
+    // Where the form's focus goes: its active control while that can take it, else the first
+    // tab stop that can; nullptr when neither can.
+    TWinControl* FocusTarget() const;
 
     TFormBorderStyle FBorderStyle = bsSizeable;
     TFormStyle FFormStyle = fsNormal;
@@ -149,6 +160,8 @@ private:
     // Position modes place a form at its first show only; shown again, it comes back where
     // it was.
     bool FShownBefore = false;
+    // Goes with the control, wherever that is destroyed.
+    QPointer<TWinControl> FActiveControl;
 };
 
 // The nearest form that Control is shown in (itself if it is one), or nullptr.

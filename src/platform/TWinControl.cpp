@@ -304,7 +304,7 @@ void TWinControl::UpdateTabChain() {
     WidgetSet::Current().SetTabChain(chain);
 }
 
-void TWinControl::CollectTabChain(std::vector<WSWinControl*>& Chain) const {
+std::vector<TWinControl*> TWinControl::TabOrderedChildren() const {
     std::vector<TWinControl*> children;
     for (TControl* c : FControls) {
         if (auto* win = qobject_cast<TWinControl*>(c)) {
@@ -316,12 +316,28 @@ void TWinControl::CollectTabChain(std::vector<WSWinControl*>& Chain) const {
     };
     std::stable_sort(children.begin(), children.end(),
                      [&](const TWinControl* a, const TWinControl* b) { return key(a) < key(b); });
-    for (const TWinControl* child : children) {
+    return children;
+}
+
+void TWinControl::CollectTabChain(std::vector<WSWinControl*>& Chain) const {
+    for (const TWinControl* child : TabOrderedChildren()) {
         if (child->HandleAllocated()) {
             Chain.push_back(child->FHandle.get());
         }
         child->CollectTabChain(Chain);
     }
+}
+
+TWinControl* TWinControl::FirstTabStop() const {
+    for (TWinControl* child : TabOrderedChildren()) {
+        if (child->TabStop() && child->CanFocus()) {
+            return child;
+        }
+        if (TWinControl* inner = child->FirstTabStop()) {
+            return inner;
+        }
+    }
+    return nullptr;
 }
 
 void TWinControl::UpdateHandleBounds() {
@@ -457,7 +473,33 @@ bool TWinControl::Showing() const {
 }
 
 void TWinControl::SetFocus() {
+    NoteFocused();
     HandleNeeded().SetFocus();
+}
+
+bool TWinControl::CanFocus() const {
+    for (const TControl* c = this; c != nullptr; c = c->Parent()) {
+        // The top-level window may be on its way to the screen; its controls count as shown.
+        const bool shown = c->Visible() || c->Parent() == nullptr;
+        if (!shown || !c->Enabled()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void TWinControl::NoteFocused() {
+    TWinControl* root = this;
+    while (root->Parent() != nullptr) {
+        root = root->Parent();
+    }
+    if (root != this && !IsDestroying() && !root->IsDestroying()) {
+        root->ControlFocused(this);
+    }
+}
+
+void TWinControl::FocusReceived(BackendKey) {
+    NoteFocused();
 }
 
 bool TWinControl::Focused() const {

@@ -53,8 +53,16 @@ public:
 
     TPoint ClientToScreen(const TPoint& Point) const override;
     void Loaded() override;
-    void SetFocus();
+    // Gives the control the keyboard focus, activating its window; the form it is in keeps it
+    // as its active control.
+    virtual void SetFocus();
     bool Focused() const;
+    // Whether the control could take the focus now: it and its parents below the top-level
+    // window are visible and enabled, and so is that window.
+    bool CanFocus() const;
+    // The first control inside this one, in Tab order, that is a tab stop and can take the
+    // focus; nullptr when there is none.
+    TWinControl* FirstTabStop() const;
     bool Showing() const override;
     // Makes the windows of this control and of its windowed children now, shown or hidden,
     // so that showing them later costs only the show.
@@ -84,6 +92,9 @@ public:
     void MouseMessage(BackendKey, unsigned Msg, std::intptr_t Keys, const TPoint& Pos);
     void MouseEnterWindow(BackendKey);
     void MouseLeaveWindow(BackendKey);
+    // The window took the keyboard focus (the user tabbed or clicked to it, or the system
+    // gave it back to its window).
+    void FocusReceived(BackendKey);
 
 protected:
     // A bare windowed control, made on its own, is a window of its own from the start. A kind
@@ -122,6 +133,8 @@ protected:
     void UpdateBackground();
     virtual void ClientSizeChanged(int OldWidth, int OldHeight);
     void SetMouseControl(TControl* Control);
+    // Told, on the top-level control, that Control inside it takes the focus.
+    virtual void ControlFocused(TWinControl* /*Control*/) {}
 
     friend class TControl;
     void InsertControl(TControl* Control);
@@ -147,6 +160,10 @@ private:
     // Hands the Tab order of this control's whole window to the back end, once it is loaded.
     void UpdateTabChain();
     void CollectTabChain(std::vector<WSWinControl*>& Chain) const;
+    // The windowed children by ascending TabOrder, those without one last.
+    std::vector<TWinControl*> TabOrderedChildren() const;
+    // Tells the top-level control that this one takes the focus.
+    void NoteFocused();
     // A child whose window is made late stacks below the windowed siblings that follow it.
     void RestackAbove(const TWinControl* Child);
     // Makes this control's window, or where it has one, the windows of the children it shows.

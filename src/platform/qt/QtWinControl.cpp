@@ -1,9 +1,11 @@
 #include "QtWinControl.h"
 
 #include "Colors.h"
+#include "ExceptionBoundary.h"
 #include "QtEnterLeave.h"
 #include "QtRectConversions.h"
 #include "QtWidgetHost.h"
+#include "QtWidgetSet.h"
 #include "TFont.h"
 #include "TWinControl.h"
 
@@ -26,6 +28,23 @@ protected:
         }
         return false;
     }
+};
+
+// The keyboard focus reaching a control's widget, however it came there.
+class FocusReport : public QObject {
+public:
+    FocusReport(QObject* Parent, TWinControl* Control) : QObject(Parent), FControl(Control) {}
+
+protected:
+    bool eventFilter(QObject* /*Watched*/, QEvent* Event) override {
+        if (Event->type() == QEvent::FocusIn) {
+            Guarded(FControl, [this] { FControl->FocusReceived(QtWidgetSet::Key()); });
+        }
+        return false;
+    }
+
+private:
+    TWinControl* FControl;
 };
 
 Qt::CursorShape ShapeOf(TCursor Cursor) {
@@ -84,6 +103,7 @@ QtWinControl::QtWinControl(TWinControl* Control, QWidget* Widget)
     if (dynamic_cast<QtWidgetHost*>(Widget) == nullptr) {
         Widget->installEventFilter(new NativeEnterLeave(Widget));
     }
+    Widget->installEventFilter(new FocusReport(Widget, Control));
 }
 
 QtWinControl::~QtWinControl() {
