@@ -117,6 +117,7 @@ void TBoardHighlight::SetTitle(const QString& Value) {
     FDisplayTitle = StripAccelerators(Value);
     FIdentTitle = MakeIdentifier(Value);
     AccessibleChanged(TAccessibleChange::Name);
+    NamePanel();
 }
 
 QString TBoardHighlight::StripAccelerators(const QString& Title) {
@@ -151,6 +152,7 @@ void TBoardHighlight::SetRadioPanel(TRadioPanel* Value) {
     }
     if (Value == nullptr) {
         FRadioPanel = nullptr;
+        AccessibleChanged(TAccessibleChange::Description);
         return;
     }
     // Without a parent there is no one to conflict with yet; the link is made, as in a
@@ -168,6 +170,19 @@ void TBoardHighlight::SetRadioPanel(TRadioPanel* Value) {
         }
     }
     FRadioPanel = Value;
+    NamePanel();
+    AccessibleChanged(TAccessibleChange::Description);
+}
+
+// Only the members of one group share a panel, so the place's name is the same from each.
+void TBoardHighlight::NamePanel() {
+    if (FRadioPanel != nullptr) {
+        FRadioPanel->SetPlaceName(FDisplayTitle);
+    }
+}
+
+QString TBoardHighlight::AccessibleDescription() const {
+    return FRadioPanel != nullptr ? FRadioPanel->Lines()->Text() : QString();
 }
 
 bool TBoardHighlight::OnBoardImage() const {

@@ -114,6 +114,9 @@ public:
     void WndProc(TMessage& Message) override;
 
     QString AccessibleName() const override { return FDisplayTitle; }
+    // What the place is before its popup opens: the panel's whole text, as the popup shows
+    // it; none without a panel.
+    QString AccessibleDescription() const override;
     TAccessibleRole AccessibleRole() const override { return arPushButton; }
     bool AccessibleCheckable() const override { return true; }
     // While the group's popup is pinned.
@@ -138,6 +141,8 @@ private:
     // The group's popup window, whichever member made it.
     TPopupForm* GroupPopup() const;
     void GroupStateChanged();
+    // Names the linked panel after this circle's place.
+    void NamePanel();
     // The menu entry of this group, and the walk to a neighbouring entry.
     TMenuItem* FindMenuEntry() const;
     void StepMenu(int Direction);

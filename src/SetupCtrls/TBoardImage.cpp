@@ -167,3 +167,10 @@ void TBoardImage::ShowFirst(TMessage& Message) {
     TBoardHighlight* first = FFirst;
     first->SimulateVisit(Message.WParam, Message.LParam, [first] { first->Click(); });
 }
+
+void TBoardImage::SetPictureName(const QString& Value) {
+    if (Value != FPictureName) {
+        FPictureName = Value;
+        AccessibleChanged(TAccessibleChange::Name);
+    }
+}

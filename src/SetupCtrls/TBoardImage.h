@@ -64,6 +64,13 @@ public:
 
     void WndProc(TMessage& Message) override;
 
+    // What assistive technology calls the picture: the setup supporter names it after the
+    // card when it builds its windows.
+    const QString& PictureName() const { return FPictureName; }
+    void SetPictureName(const QString& Value);
+    QString AccessibleName() const override { return FPictureName; }
+    TAccessibleRole AccessibleRole() const override { return arGraphic; }
+
 protected:
     void Paint() override;
     void Notification(TComponent* AComponent, bool Removing) override;
@@ -77,6 +84,7 @@ private:
     int FLayoutTop = 0;
     TBoardHighlight* FFirst = nullptr;
     TMainMenu* FMenu = nullptr;
+    QString FPictureName;
     bool FCenterOnForm = true;
     bool FScale = true;
     bool FCenter = false;

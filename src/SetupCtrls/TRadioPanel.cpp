@@ -32,3 +32,10 @@ void TRadioPanel::SetFinalAnchors(TAnchors Value) {
         SetAnchors(Value);
     }
 }
+
+void TRadioPanel::SetPlaceName(const QString& Value) {
+    if (Value != FPlaceName) {
+        FPlaceName = Value;
+        AccessibleChanged(TAccessibleChange::Name);
+    }
+}

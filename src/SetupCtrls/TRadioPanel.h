@@ -74,8 +74,15 @@ public:
     bool InPopup() const { return FInPopup; }
     void SetInPopup(bool Value) { FInPopup = Value; }
 
+    // The place the panel explains, as assistive technology names it; set by the highlight
+    // that links the panel.
+    const QString& PlaceName() const { return FPlaceName; }
+    void SetPlaceName(const QString& Value);
+    QString AccessibleName() const override { return FPlaceName; }
+
 private:
     bool FInPopup = false;
+    QString FPlaceName;
     bool FRadioEnabled = false;
     std::unique_ptr<TStrings> FLines;
     int FMemoHeight = 58;

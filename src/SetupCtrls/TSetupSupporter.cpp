@@ -2,6 +2,7 @@
 
 #include "Exception.h"
 #include "TApplication.h"
+#include "TBoardImage.h"
 #include "THelpForm.h"
 #include "TLabel.h"
 #include "TMainMenu.h"
@@ -142,6 +143,7 @@ void TSetupSupporter::BuildWindows() {
     }
     FBuilt = true;
     const QString cardName = CardName();
+    NameBoardPictures(*main, cardName);
     CreateHeaderLabel(*main);
     HelpForm = THelpForm::Build(main, HelpText(cardName));
     TechForm = TTechForm::Build(main, SupportText(), CloseButtonHandler());
@@ -163,6 +165,14 @@ void TSetupSupporter::BuildWindows() {
     }
     FHelpPending = true;
     UpdateTimer();
+}
+
+void TSetupSupporter::NameBoardPictures(const TForm& MainWindow, const QString& CardName) {
+    for (int i = 0; i < MainWindow.ControlCount(); ++i) {
+        if (auto* board = qobject_cast<TBoardImage*>(MainWindow.Controls(i))) {
+            board->SetPictureName(CardName);
+        }
+    }
 }
 
 // The buttons belong to the windows, which may outlive this supporter; then they do nothing.

@@ -123,6 +123,8 @@ private:
     void TimerTick();
     TNotifyEvent CloseButtonHandler();
     void CreateHeaderLabel(TForm& MainWindow);
+    // Names the main window's board pictures after the card, for assistive technology.
+    static void NameBoardPictures(const TForm& MainWindow, const QString& CardName);
     void AddCardListCommand(TForm& MainWindow, const QString& CardName);
     QString HeaderText(const QString& CardName, bool CardFound) const;
 
