@@ -231,11 +231,11 @@ def sites_in_line(rel, number, line, code, next_line, next_code, prev_code):
     return found
 
 
-def all_sites():
+def all_sites(tree):
     sites = []
     for folder in TARGET_DIRS:
-        for path in sorted((ROOT / folder).glob("*.cpp")):
-            rel = str(path.relative_to(ROOT))
+        for path in sorted((tree / folder).glob("*.cpp")):
+            rel = str(path.relative_to(tree))
             lines = path.read_text().split("\n")
             codes = code_mask(lines)
             for i, (line, code) in enumerate(zip(lines, codes)):
@@ -303,16 +303,20 @@ class Scratch:
         self.build = self.work / "build"
         self.e2e = e2e
 
-    def prepare(self):
+    def export(self):
+        """The committed tree, not the work tree: a test half written there breaks no run, and
+        the sites are those of the commit that is built."""
         self.work.mkdir(parents=True, exist_ok=True)
-        # The committed tree, not the work tree: a test half written there breaks no run.
-        export = self.work / "export"
-        shutil.rmtree(export, ignore_errors=True)
-        export.mkdir()
+        self.exported = self.work / "export"
+        shutil.rmtree(self.exported, ignore_errors=True)
+        self.exported.mkdir()
         archive = subprocess.run(["git", "-C", str(ROOT), "archive", self.rev], check=True,
                                  stdout=subprocess.PIPE).stdout
-        subprocess.run(["tar", "-x", "-C", str(export)], input=archive, check=True)
-        sync(export, self.src)
+        subprocess.run(["tar", "-x", "-C", str(self.exported)], input=archive, check=True)
+        return self.exported
+
+    def prepare(self):
+        sync(self.exported, self.src)
         (self.work / "logs").mkdir(exist_ok=True)
         options = ["-DSETTINGS_BUILD_BENCH=OFF", "-DSETTINGS_E2E_TESTS=%s" % ("ON" if self.e2e else "OFF")]
         subprocess.run(["cmake", "-S", str(self.src), "-B", str(self.build), "-G", "Ninja"] + options,
@@ -331,13 +335,13 @@ class Scratch:
         return self.build / "tests" / "unit_tests"
 
 
-def own_suites(rel):
+def own_suites(tree, rel):
     """The test suites that belong to a source file: those of the test files that include
     its header, the file named after it first."""
     base = Path(rel).stem
     header = '#include "%s.h"' % base
     files = []
-    for test in sorted((ROOT / "tests").rglob("*Test.cpp")):
+    for test in sorted((tree / "tests").rglob("*Test.cpp")):
         text = test.read_text()
         if header in text:
             files.append((0 if test.stem == base + "Test" else 1, test))
@@ -414,7 +418,7 @@ def evaluate(scratch, number, mutant, args):
         apply(scratch, mutant, original)
         if not scratch.build_targets(["unit_tests"]):
             return "stillborn", "", time.monotonic() - start
-        suites = own_suites(mutant.file)
+        suites = own_suites(scratch.exported, mutant.file)
         exe = scratch.unit_tests()
         own = ":".join(s + ".*" for s in suites)
         if own:
@@ -450,7 +454,8 @@ def main():
     parser.add_argument("--ids", help="draw numbers to run (1-based), as 3,17,40-60")
     args = parser.parse_args()
 
-    sites = all_sites()
+    scratch = Scratch(args.work, args.e2e, args.rev)
+    sites = all_sites(scratch.export())
     order = draw(sites, args.seed)
     if args.list:
         table = {}
@@ -462,7 +467,6 @@ def main():
         print("%d sites in %d files" % (len(sites), len(table)))
         return 0
 
-    scratch = Scratch(args.work, args.e2e, args.rev)
     scratch.prepare()
     wanted = None
     if args.ids:
