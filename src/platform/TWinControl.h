@@ -57,8 +57,8 @@ public:
     // as its active control.
     virtual void SetFocus();
     bool Focused() const;
-    // Whether the control could take the focus now: it and its parents below the top-level
-    // window are visible and enabled, and so is that window.
+    // Whether the control could take the focus: it and its parents below the top-level window
+    // are visible and enabled, and that window is enabled (it may be on its way to the screen).
     bool CanFocus() const;
     // The first control inside this one, in Tab order, that is a tab stop and can take the
     // focus; nullptr when there is none.
