@@ -231,9 +231,24 @@ void LayoutReader::ReadObject(TComponent* Parent, int Depth) {
     ReadBody(component, Depth);
 }
 
+// The root's member for a component name: names are compared without regard to case, as
+// everywhere else, so that the form's member never stays empty beside a component of its name.
+int LayoutReader::RootMemberIndex(const QString& Name) const {
+    const QMetaObject* meta = FRoot->metaObject();
+    const int exact = meta->indexOfProperty(Name.toLatin1().constData());
+    if (exact >= 0) {
+        return exact;
+    }
+    for (int i = 0; i < meta->propertyCount(); ++i) {
+        if (Name.compare(QLatin1String(meta->property(i).name()), Qt::CaseInsensitive) == 0) {
+            return i;
+        }
+    }
+    return -1;
+}
+
 void LayoutReader::BindRootMember(TComponent* Component, int Line) {
-    const int index =
-        FRoot->metaObject()->indexOfProperty(Component->Name().toLatin1().constData());
+    const int index = RootMemberIndex(Component->Name());
     if (index < 0) {
         return;
     }

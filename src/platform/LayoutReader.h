@@ -63,6 +63,7 @@ private:
     QVariant BoundHandler(const TEventBinder& Binder, const QString& Method, const QString& Path,
                           int Line) const;
     void ResolveFixups();
+    int RootMemberIndex(const QString& Name) const;
     void BindRootMember(TComponent* Component, int Line);
 
     LayoutLexer::Token Lex();

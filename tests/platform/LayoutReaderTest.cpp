@@ -92,6 +92,23 @@ TEST(LayoutReader, AppliesPropertiesAndResolvesReferencesAfterReading) {
     EXPECT_EQ(form->Calls.last(), "ItemClick:Exit1");
 }
 
+// Component names are compared without regard to case: the form's member of a name holds the
+// component of that name in any case, and a reference in another case reaches it too.
+TEST(LayoutReader, BindsMembersToComponentsNamedInAnotherCase) {
+    const auto form = ReadForm(QStringLiteral("object F: TTestForm\n"
+                                              "  object BOARD: TBoardImage\n"
+                                              "    Menu = MENU1\n"
+                                              "  end\n"
+                                              "  object menu1: TMainMenu\n"
+                                              "  end\n"
+                                              "end\n"));
+    ASSERT_NE(form->Board, nullptr);
+    EXPECT_EQ(form->Board->Name(), "BOARD");
+    ASSERT_NE(form->Menu1, nullptr);
+    EXPECT_EQ(form->Menu1->Name(), "menu1");
+    EXPECT_EQ(form->Board->Menu(), form->Menu1);
+}
+
 TEST(LayoutReader, CreatesInStoredOrderThenLoadedThenOnCreate) {
     const auto form = ReadForm(QString::fromUtf8(kLayout));
     QStringList names;
@@ -173,6 +190,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadLayoutCase{"MemberOfAnotherClass",
                       "object F: TTestForm\n  Left = 1\n  object Board: TMainMenu\n  end\nend\n",
                       "F.Board", "the form's member Board has another class than TMainMenu", 3},
+        BadLayoutCase{"MemberOfAnotherClassNamedInAnotherCase",
+                      "object F: TTestForm\n  object board: TMainMenu\n  end\nend\n", "F.board",
+                      "the form's member Board has another class than TMainMenu", 2},
         BadLayoutCase{"WrongRootClass", "object F: TForm\nend\n", "F",
                       "the layout is for \"TForm\", not for TTestForm", 1},
         BadLayoutCase{"NotALayout", "hello", "", "a layout starts with \"object\", not \"hello\"",
