@@ -136,7 +136,6 @@ TEST_F(BoardImagePaletteInPaint, IsSentAtOnce) {
     TPicture source;
     source.SetGraphic(std::make_unique<PaletteGraphic>(7, true));
     Board->SetPicture(&source);
-    QCoreApplication::processEvents();
     ASSERT_EQ(Form->Queries, 0);
     BackendProbe::Grab(Board);
     EXPECT_EQ(Form->Queries, 1);
