@@ -19,29 +19,15 @@ same session bus with its accessibility switched on."""
 
 import sys
 
+import accessible
 import pyatspi
 
 MAIN_WINDOW = "Setup"
 
 
-def application_of(pid):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.get_process_id() == pid:
-            return app
-    return None
-
-
 def window_of(pid, title):
-    app = application_of(pid)
-    if app is None:
-        return None
-    for i in range(app.childCount):
-        window = app.getChildAtIndex(i)
-        if window is not None and window.name == title:
-            return window
-    return None
+    app = accessible.application_of(pid)
+    return accessible.window_of(app, title) if app is not None else None
 
 
 def showing(node):
