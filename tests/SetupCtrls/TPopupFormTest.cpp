@@ -203,55 +203,22 @@ struct ScreenEdgeCase {
     const char* Name;
     TRect Parent; // where the circle's parent lies
     TPoint Expected;
+    QSize Screen = QSize(1000, 800);
 };
 
 class PopupFormScreenEdge : public PopupFormTest,
                             public ::testing::WithParamInterface<ScreenEdgeCase> {};
 
 // Without a panel the popup is 194 by 141 and would stand 38 pixels below its circle's
-// parent; a screen of 1000 by 800 pixels.
-TEST_P(PopupFormScreenEdge, MovesThePopupOntoTheScreen) {
-    const ScreenEdgeCase& c = GetParam();
-    Screen->SetSizeForTesting(QSize(1000, 800));
-    auto* holder = new TCustomPanel(Form.get());
-    holder->SetParent(Form.get());
-    holder->SetBounds(c.Parent.Left, c.Parent.Top, c.Parent.Width(), c.Parent.Height());
-    Circle->SetParent(holder);
-    TPopupForm* popup = Enter(Circle);
-    ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->BoundsRect(), Bounds(c.Expected.x(), c.Expected.y(), 194, 141));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, PopupFormScreenEdge,
-    ::testing::Values(ScreenEdgeCase{"OnScreen", Bounds(100, 50, 200, 100), TPoint(100, 188)},
-                      ScreenEdgeCase{"NegativeLeft", Bounds(-40, 50, 200, 100), TPoint(0, 188)},
-                      ScreenEdgeCase{"BeyondRight", Bounds(900, 50, 200, 100), TPoint(806, 188)},
-                      ScreenEdgeCase{"TouchingRight", Bounds(806, 50, 200, 100), TPoint(806, 188)},
-                      ScreenEdgeCase{"NegativeTop", Bounds(100, -300, 200, 100), TPoint(100, 0)},
-                      ScreenEdgeCase{"BeyondBottom", Bounds(100, 700, 200, 100), TPoint(100, 659)},
-                      ScreenEdgeCase{"TouchingBottom", Bounds(100, 521, 200, 100),
-                                     TPoint(100, 659)},
-                      ScreenEdgeCase{"LeftAndBottom", Bounds(-10, 700, 200, 100), TPoint(0, 659)}),
-    [](const ::testing::TestParamInfo<ScreenEdgeCase>& info) { return info.param.Name; });
-
+// parent; a screen of 1000 by 800 pixels unless the row says otherwise.
+//
 // On a screen smaller than the popup, an edge below 0 is set to 0 and the far edge is not
 // looked at. Narrow: 194 wide on 150 pixels, the popup stays at Left 0 (the right-edge rule would
 // give 150 - 194 = -44); Top 50 + 100 + 38 = 188 is not below 0, so the bottom rule moves it to
 // 100 - 141 = -41. Short: Top -300 + 100 + 38 = -162 becomes 0 on a screen 100 high (the bottom
 // rule would give -41).
-struct SmallScreenCase {
-    const char* Name;
-    QSize Screen;
-    TRect Parent;
-    TPoint Expected;
-};
-
-class PopupFormSmallScreen : public PopupFormTest,
-                             public ::testing::WithParamInterface<SmallScreenCase> {};
-
-TEST_P(PopupFormSmallScreen, AnEdgeOffTheScreenWinsOverTheFarEdge) {
-    const SmallScreenCase& c = GetParam();
+TEST_P(PopupFormScreenEdge, MovesThePopupOntoTheScreen) {
+    const ScreenEdgeCase& c = GetParam();
     Screen->SetSizeForTesting(c.Screen);
     auto* holder = new TCustomPanel(Form.get());
     holder->SetParent(Form.get());
@@ -263,11 +230,20 @@ TEST_P(PopupFormSmallScreen, AnEdgeOffTheScreenWinsOverTheFarEdge) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, PopupFormSmallScreen,
+    Table, PopupFormScreenEdge,
     ::testing::Values(
-        SmallScreenCase{"Narrow", QSize(150, 100), Bounds(-40, 50, 200, 100), TPoint(0, -41)},
-        SmallScreenCase{"Short", QSize(1000, 100), Bounds(100, -300, 200, 100), TPoint(100, 0)}),
-    [](const ::testing::TestParamInfo<SmallScreenCase>& info) { return info.param.Name; });
+        ScreenEdgeCase{"OnScreen", Bounds(100, 50, 200, 100), TPoint(100, 188)},
+        ScreenEdgeCase{"NegativeLeft", Bounds(-40, 50, 200, 100), TPoint(0, 188)},
+        ScreenEdgeCase{"BeyondRight", Bounds(900, 50, 200, 100), TPoint(806, 188)},
+        ScreenEdgeCase{"TouchingRight", Bounds(806, 50, 200, 100), TPoint(806, 188)},
+        ScreenEdgeCase{"NegativeTop", Bounds(100, -300, 200, 100), TPoint(100, 0)},
+        ScreenEdgeCase{"BeyondBottom", Bounds(100, 700, 200, 100), TPoint(100, 659)},
+        ScreenEdgeCase{"TouchingBottom", Bounds(100, 521, 200, 100), TPoint(100, 659)},
+        ScreenEdgeCase{"LeftAndBottom", Bounds(-10, 700, 200, 100), TPoint(0, 659)},
+        ScreenEdgeCase{"NarrowScreen", Bounds(-40, 50, 200, 100), TPoint(0, -41), QSize(150, 100)},
+        ScreenEdgeCase{"ShortScreen", Bounds(100, -300, 200, 100), TPoint(100, 0),
+                       QSize(1000, 100)}),
+    [](const ::testing::TestParamInfo<ScreenEdgeCase>& info) { return info.param.Name; });
 
 // An odd client width: Next stands at (243 - 58) div 2 = 92, Done at 243 - 64 = 179.
 TEST_F(PopupFormTest, NextStaysCentredRoundedDownOnAnOddWidth) {
