@@ -2,9 +2,9 @@
 // the classes that stored layouts name.
 
 #include "PlatformClasses.h"
+#include "RegisterQtWidgetSet.h"
 #include "SetupCtrls.h"
-#include "TApplication.h"
-#include "qt/RegisterQtWidgetSet.h"
+#include "system/TApplication.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>

@@ -4,8 +4,8 @@
 // alone is measured separately.
 
 #include "ShadeRing.h"
-#include "TBitmap.h"
-#include "TJPEGImage.h"
+#include "graphics/TBitmap.h"
+#include "graphics/TJPEGImage.h"
 
 #include <QFile>
 #include <QImage>

@@ -5,7 +5,7 @@
 
 A unit is a header with its source (TButton.h and TButton.cpp are the unit TButton); a unit
 includes another when one of its files has #include "..." of one of the other's files. The
-core is src/platform/ and src/platform/ws/, the back end src/platform/qt/. Printed:
+core is src/platform/, the back end src/platform_qt/. Printed:
 - arrows: includes from a core file of one unit to a back-end header;
 - circles: groups of units that reach each other through includes (strongly connected
   components) and hold units of both the core and the back end, with the units in them.
@@ -18,18 +18,18 @@ from pathlib import Path
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
 
 
-def units(platform):
+def units(roots):
     found = {}
-    for path in sorted(platform.rglob("*")):
-        if path.suffix not in (".h", ".cpp"):
-            continue
-        side = "back end" if path.parent.name == "qt" else "core"
-        found.setdefault((side, path.parent, path.stem), []).append(path)
+    for side, root in roots.items():
+        for path in sorted(root.rglob("*")):
+            if path.suffix not in (".h", ".cpp"):
+                continue
+            found.setdefault((side, path.parent, path.stem), []).append(path)
     return found
 
 
-def resolve(include, including, platform):
-    for base in (including.parent, platform):
+def resolve(include, including, include_roots):
+    for base in (including.parent, *include_roots):
         candidate = (base / include).resolve()
         if candidate.exists():
             return candidate
@@ -70,14 +70,16 @@ def strongly_connected(nodes, edges):
 
 def main():
     root = Path(sys.argv[1] if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent)
-    platform = (root / "src" / "platform").resolve()
-    all_units = units(platform)
+    roots = {"core": (root / "src" / "platform").resolve(),
+             "back end": (root / "src" / "platform_qt").resolve()}
+    include_roots = [*roots.values(), roots["back end"] / "registration"]
+    all_units = units(roots)
     unit_of = {path.resolve(): key for key, paths in all_units.items() for path in paths}
     edges, arrows = {}, []
     for key, paths in all_units.items():
         for path in paths:
             for include in INCLUDE.findall(path.read_text()):
-                target = resolve(include, path, platform)
+                target = resolve(include, path, include_roots)
                 if target is None or target not in unit_of:
                     continue
                 target_unit = unit_of[target]

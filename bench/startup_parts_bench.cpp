@@ -1,8 +1,8 @@
 // The start-up hot paths inside the process: reading the stored layout (which decodes the
 // photograph) and decoding the photograph alone.
 
-#include "JpegDecoder.h"
-#include "LayoutLexer.h"
+#include "graphics/JpegDecoder.h"
+#include "layout/LayoutLexer.h"
 #include "template.h"
 
 #include <QFile>

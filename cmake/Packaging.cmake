@@ -4,10 +4,6 @@ include(GNUInstallDirs)
 
 # "Settings" alone would clash in bin/ and say nothing about what it sets.
 set(SETTINGS_COMMAND kp4-ss-30-settings)
-# Reverse-DNS id: the name of the desktop entry, the metainfo and the icon.
-set(SETTINGS_APP_ID com.torven.KP4SS30Settings)
-# The program names its desktop entry by the same id.
-target_compile_definitions(app PRIVATE SETTINGS_APP_ID="${SETTINGS_APP_ID}")
 
 set(SETTINGS_DESKTOP_DIR ${PROJECT_SOURCE_DIR}/assets/desktop)
 set(SETTINGS_ICON_DIR ${PROJECT_SOURCE_DIR}/assets/icon)

@@ -1,8 +1,8 @@
 #include "FuzzSupport.h"
 
 #include "PlatformClasses.h"
-#include "TApplication.h"
-#include "qt/RegisterQtWidgetSet.h"
+#include "RegisterQtWidgetSet.h"
+#include "system/TApplication.h"
 
 #include <QRegularExpression>
 #include <cstdio>

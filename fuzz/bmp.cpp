@@ -4,9 +4,9 @@
 // small decoder of our own, written from the file format alone, reads from the same bytes; a
 // refused file raises EInvalidGraphic with a reason of its own, never Qt's bare refusal.
 
-#include "Exception.h"
 #include "FuzzSupport.h"
-#include "TBitmap.h"
+#include "graphics/TBitmap.h"
+#include "system/Exception.h"
 
 #include <QtEndian>
 #include <bit>

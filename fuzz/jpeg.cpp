@@ -5,10 +5,10 @@
 // A four-component (CMYK or YCCK) stream is refused; a refused stream raises EInvalidGraphic
 // that says why.
 
-#include "Exception.h"
 #include "FuzzSupport.h"
-#include "JpegDecoder.h"
-#include "TJPEGImage.h"
+#include "graphics/JpegDecoder.h"
+#include "graphics/TJPEGImage.h"
+#include "system/Exception.h"
 
 #include <QBuffer>
 #include <QImageReader>

@@ -7,11 +7,11 @@
 // the text names, and whose names are unique among an owner's components regardless of case;
 // a refused one must be refused with EReadError naming a line of the text.
 
-#include "Exception.h"
 #include "FuzzSupport.h"
 #include "SetupCtrls.h"
-#include "TControl.h"
-#include "TForm.h"
+#include "controls/TControl.h"
+#include "controls/TForm.h"
+#include "system/Exception.h"
 #include "template.h"
 
 #include <QCoreApplication>

@@ -5,9 +5,9 @@
 // bold, colour, size, letters): every letter comes back with the formatting its group gave
 // it, and a colour only from an entry of the colour table.
 
-#include "Exception.h"
 #include "FuzzSupport.h"
-#include "RtfReader.h"
+#include "layout/RtfReader.h"
+#include "system/Exception.h"
 
 #include <QColor>
 #include <QFont>

@@ -4,7 +4,7 @@
 
 #include "HoverWatcher.h"
 #include "SettingsProgram.h"
-#include "TApplication.h"
+#include "system/TApplication.h"
 
 #include <QCoreApplication>
 #include <cstring>

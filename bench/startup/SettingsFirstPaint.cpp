@@ -4,7 +4,7 @@
 #include "FirstPaintClock.h"
 #include "FirstPaintWatcher.h"
 #include "SettingsProgram.h"
-#include "TApplication.h"
+#include "system/TApplication.h"
 
 #include <QCoreApplication>
 #include <memory>

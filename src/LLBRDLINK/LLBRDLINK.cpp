@@ -1,6 +1,6 @@
 #include "LLBRDLINK.h"
 
-#include "DynamicLibrary.h"
+#include "system/DynamicLibrary.h"
 
 #include <QFile>
 #include <array>
@@ -58,7 +58,10 @@ template <auto& Entry> void StoreInto(void* Address) {
     Entry = reinterpret_cast<std::remove_reference_t<decltype(Entry)>>(Address);
 }
 
-#define BRDLINK_ENTRY(Entry) TEntryPoint{#Entry, &StoreInto<Entry>}
+#define BRDLINK_ENTRY(Entry)                                                                       \
+    TEntryPoint {                                                                                  \
+#Entry, &StoreInto < Entry>                                                                \
+    }
 
 // In the order in which they are looked up.
 const std::array<TEntryPoint, 33> EntryPoints{

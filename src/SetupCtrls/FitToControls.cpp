@@ -1,6 +1,6 @@
 #include "FitToControls.h"
 
-#include "TForm.h"
+#include "controls/TForm.h"
 
 #include <optional>
 

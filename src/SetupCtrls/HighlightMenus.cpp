@@ -1,7 +1,7 @@
 #include "HighlightMenus.h"
 
-#include "TComponent.h"
-#include "TMenuItem.h"
+#include "base/TComponent.h"
+#include "controls/TMenuItem.h"
 
 namespace HighlightMenus {
 

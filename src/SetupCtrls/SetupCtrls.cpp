@@ -1,12 +1,12 @@
 #include "SetupCtrls.h"
 
-#include "ClassRegistry.h"
-#include "LayoutReader.h"
 #include "TBoardHighlight.h"
 #include "TBoardImage.h"
 #include "TRadioPanel.h"
 #include "TSetupSupporter.h"
 #include "TThreeJumper.h"
+#include "layout/ClassRegistry.h"
+#include "layout/LayoutReader.h"
 
 void RegisterSetupCtrls() {
     ClassRegistry::RegisterClasses<TBoardImage, TBoardHighlight, TRadioPanel, TThreeJumper,

@@ -1,7 +1,7 @@
 #pragma once
 // Types shared by the setup control kit.
 
-#include "Types.h"
+#include "base/Types.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "ShadeRing.h"
 
-#include "Colors.h"
-#include "Exception.h"
+#include "graphics/Colors.h"
+#include "system/Exception.h"
 
 #include <algorithm>
 #include <cmath>

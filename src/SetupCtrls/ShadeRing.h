@@ -1,8 +1,8 @@
 #pragma once
 // The highlight circle's ring, blended into a picture.
 
-#include "TBitmap.h"
-#include "Types.h"
+#include "base/Types.h"
+#include "graphics/TBitmap.h"
 
 // Blends an elliptical ring of RingColor that fills the 32-bit Image, at the given intensity;
 // with WhiteCore its middle line is white. Every step up to the blend is single precision,

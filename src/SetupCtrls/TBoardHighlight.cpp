@@ -1,15 +1,15 @@
 #include "TBoardHighlight.h"
 
-#include "ExceptionBoundary.h"
 #include "HighlightMenus.h"
 #include "ShadeRing.h"
-#include "SystemCalls.h"
 #include "TBoardImage.h"
-#include "TMainMenu.h"
-#include "TMenuItem.h"
 #include "TPopupForm.h"
 #include "TRadioPanel.h"
-#include "TScreen.h"
+#include "controls/TMainMenu.h"
+#include "controls/TMenuItem.h"
+#include "system/ExceptionBoundary.h"
+#include "system/SystemCalls.h"
+#include "system/TScreen.h"
 
 #include <QPointer>
 #include <QScopeGuard>

@@ -13,9 +13,9 @@
 // RadioPanel and the main menu are references; the menu entries belong to the menu's owner.
 
 #include "SetupCtrlsTypes.h"
-#include "TBitmap.h"
-#include "TGraphicControl.h"
 #include "TRadioPanel.h"
+#include "controls/TGraphicControl.h"
+#include "graphics/TBitmap.h"
 
 #include <memory>
 #include <optional>

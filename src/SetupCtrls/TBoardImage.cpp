@@ -1,8 +1,8 @@
 #include "TBoardImage.h"
 
 #include "SetupCtrlsTypes.h"
-#include "SystemCalls.h"
-#include "TForm.h"
+#include "controls/TForm.h"
+#include "system/SystemCalls.h"
 
 #include <QScopedValueRollback>
 

@@ -8,9 +8,9 @@
 // Owns its Picture. First and Menu are plain references to components of the same owner.
 
 #include "TBoardHighlight.h"
-#include "TCustomPanel.h"
-#include "TMainMenu.h"
-#include "TPicture.h"
+#include "controls/TCustomPanel.h"
+#include "controls/TMainMenu.h"
+#include "graphics/TPicture.h"
 
 #include <memory>
 

@@ -2,9 +2,9 @@
 
 #include "FitToControls.h"
 #include "SetupCtrlsTypes.h"
-#include "TApplication.h"
 #include "TBoardImage.h"
-#include "TScreen.h"
+#include "system/TApplication.h"
+#include "system/TScreen.h"
 
 namespace {
 constexpr int kTextWidth = 305;

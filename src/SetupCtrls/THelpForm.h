@@ -6,10 +6,10 @@
 //
 // Owned by the main window; owns its three controls.
 
-#include "TButton.h"
-#include "TForm.h"
-#include "TLabel.h"
-#include "TRichEdit.h"
+#include "controls/TButton.h"
+#include "controls/TForm.h"
+#include "controls/TLabel.h"
+#include "controls/TRichEdit.h"
 
 #include <QByteArray>
 

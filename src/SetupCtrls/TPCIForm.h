@@ -6,9 +6,9 @@
 // Owned by the main window; owns its two controls.
 
 #include "SetupCtrlsTypes.h"
-#include "TButton.h"
-#include "TForm.h"
-#include "TMemo.h"
+#include "controls/TButton.h"
+#include "controls/TForm.h"
+#include "controls/TMemo.h"
 
 class TPCIForm : public TForm {
     Q_OBJECT

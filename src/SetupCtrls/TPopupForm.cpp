@@ -1,10 +1,10 @@
 #include "TPopupForm.h"
 
-#include "SystemCalls.h"
 #include "TBoardHighlight.h"
 #include "TRadioPanel.h"
-#include "TScreen.h"
-#include "TStatusPanels.h"
+#include "controls/TStatusPanels.h"
+#include "system/SystemCalls.h"
+#include "system/TScreen.h"
 
 namespace {
 constexpr int kButtonWidth = 58;

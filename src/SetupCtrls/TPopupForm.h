@@ -8,10 +8,10 @@
 // Created empty by a highlight, which owns it; the popup owns its buttons, text box and
 // status strip. An adopted content panel stays owned by the main window.
 
-#include "TButton.h"
-#include "TForm.h"
-#include "TMemo.h"
-#include "TStatusBar.h"
+#include "controls/TButton.h"
+#include "controls/TForm.h"
+#include "controls/TMemo.h"
+#include "controls/TStatusBar.h"
 
 class TBoardHighlight;
 class TRadioPanel;

@@ -8,8 +8,8 @@
 // travel with the panel when a popup adopts it.
 
 #include "SetupCtrlsTypes.h"
-#include "TCustomPanel.h"
-#include "TStrings.h"
+#include "base/TStrings.h"
+#include "controls/TCustomPanel.h"
 
 #include <memory>
 

@@ -1,13 +1,13 @@
 #include "TSetupSupporter.h"
 
-#include "Exception.h"
-#include "TApplication.h"
 #include "TBoardImage.h"
 #include "THelpForm.h"
-#include "TLabel.h"
-#include "TMainMenu.h"
 #include "TPCIForm.h"
 #include "TTechForm.h"
+#include "controls/TLabel.h"
+#include "controls/TMainMenu.h"
+#include "system/Exception.h"
+#include "system/TApplication.h"
 
 #include <QPointer>
 

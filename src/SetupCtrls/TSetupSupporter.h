@@ -9,8 +9,8 @@
 // "&File" menu item the card-list command. Owns its hidden timer window.
 
 #include "SetupCtrlsTypes.h"
-#include "SystemCalls.h"
-#include "TComponent.h"
+#include "base/TComponent.h"
+#include "system/SystemCalls.h"
 
 #include <QByteArray>
 

@@ -5,9 +5,9 @@
 //
 // Owned by the main window; owns its two controls.
 
-#include "TButton.h"
-#include "TForm.h"
-#include "TMemo.h"
+#include "controls/TButton.h"
+#include "controls/TForm.h"
+#include "controls/TMemo.h"
 
 class TTechForm : public TForm {
     Q_OBJECT

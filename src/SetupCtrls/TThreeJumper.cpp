@@ -1,7 +1,7 @@
 #include "TThreeJumper.h"
 
-#include "SystemCalls.h"
-#include "TWinControl.h"
+#include "controls/TWinControl.h"
+#include "system/SystemCalls.h"
 
 #include <algorithm>
 #include <cstdint>

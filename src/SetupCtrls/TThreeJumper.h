@@ -7,8 +7,8 @@
 // Owns both bitmaps; they live as long as the control and are only resized.
 
 #include "SetupCtrlsTypes.h"
-#include "TBitmap.h"
-#include "TGraphicControl.h"
+#include "controls/TGraphicControl.h"
+#include "graphics/TBitmap.h"
 
 #include <memory>
 

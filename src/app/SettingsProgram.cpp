@@ -1,11 +1,11 @@
 #include "SettingsProgram.h"
 
-#include "Exception.h"
 #include "PlatformChoice.h"
 #include "PlatformClasses.h"
+#include "RegisterQtWidgetSet.h"
 #include "SetupCtrls.h"
-#include "TApplication.h"
-#include "qt/RegisterQtWidgetSet.h"
+#include "system/Exception.h"
+#include "system/TApplication.h"
 #include "template.h"
 
 int RunSettings(const std::function<void()>& BeforeRun) {

@@ -1,10 +1,10 @@
 #include "template.h"
 
-#include "Exception.h"
-#include "TApplication.h"
 #include "THelpForm.h"
-#include "TJPEGImage.h"
 #include "TTechForm.h"
+#include "graphics/TJPEGImage.h"
+#include "system/Exception.h"
+#include "system/TApplication.h"
 
 #include <QPointer>
 #include <QStringList>

@@ -5,15 +5,15 @@
 
 #include "TBoardHighlight.h"
 #include "TBoardImage.h"
-#include "TComboBox.h"
-#include "TForm.h"
-#include "TImage.h"
-#include "TLabel.h"
-#include "TMainMenu.h"
-#include "TMenuItem.h"
 #include "TRadioPanel.h"
 #include "TSetupSupporter.h"
 #include "TThreeJumper.h"
+#include "controls/TComboBox.h"
+#include "controls/TForm.h"
+#include "controls/TImage.h"
+#include "controls/TLabel.h"
+#include "controls/TMainMenu.h"
+#include "controls/TMenuItem.h"
 
 #include <cstddef>
 

@@ -1,11 +1,11 @@
 #include "BackendProbe.h"
 #include "ShadeRing.h"
-#include "TBitmap.h"
 #include "TBoardHighlight.h"
 #include "TBoardImage.h"
-#include "TForm.h"
-#include "TPicture.h"
 #include "TestSupport.h"
+#include "controls/TForm.h"
+#include "graphics/TBitmap.h"
+#include "graphics/TPicture.h"
 
 #include <QImage>
 #include <QPainter>

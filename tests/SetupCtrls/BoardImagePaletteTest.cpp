@@ -6,10 +6,10 @@
 
 #include "BackendProbe.h"
 #include "TBoardImage.h"
-#include "TForm.h"
-#include "TGraphic.h"
-#include "TPicture.h"
 #include "TestSupport.h"
+#include "controls/TForm.h"
+#include "graphics/TGraphic.h"
+#include "graphics/TPicture.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>

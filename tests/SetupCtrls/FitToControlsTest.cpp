@@ -3,9 +3,9 @@
 // part and stay where they are.
 
 #include "FitToControls.h"
-#include "TButton.h"
-#include "TForm.h"
 #include "TestSupport.h"
+#include "controls/TButton.h"
+#include "controls/TForm.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -6,12 +6,12 @@
 #include "BackendProbe.h"
 #include "TBoardHighlight.h"
 #include "TBoardImage.h"
-#include "TForm.h"
-#include "TMainMenu.h"
-#include "TMenuItem.h"
 #include "TPopupForm.h"
-#include "TScreen.h"
 #include "TestSupport.h"
+#include "controls/TForm.h"
+#include "controls/TMainMenu.h"
+#include "controls/TMenuItem.h"
+#include "system/TScreen.h"
 
 #include <QCursor>
 #include <gtest/gtest.h>

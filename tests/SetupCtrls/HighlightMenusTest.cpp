@@ -1,15 +1,15 @@
 #include "HighlightMenus.h"
 #include "BackendProbe.h"
 #include "DerivedBoardImage.h"
-#include "TApplication.h"
-#include "TBitmap.h"
 #include "TBoardHighlight.h"
 #include "TBoardImage.h"
-#include "TForm.h"
-#include "TMainMenu.h"
-#include "TMenuItem.h"
 #include "TPopupForm.h"
 #include "TestSupport.h"
+#include "controls/TForm.h"
+#include "controls/TMainMenu.h"
+#include "controls/TMenuItem.h"
+#include "graphics/TBitmap.h"
+#include "system/TApplication.h"
 
 #include <QCursor>
 #include <QRegularExpression>

@@ -5,10 +5,10 @@
 
 #include "BackendProbe.h"
 #include "HubPage.h"
-#include "TApplication.h"
 #include "TBoardHighlight.h"
 #include "TSetupSupporter.h"
 #include "TestSupport.h"
+#include "system/TApplication.h"
 
 #include <QAccessible>
 #include <QAccessibleTextInterface>

@@ -1,8 +1,8 @@
 #include "ShadeRing.h"
-#include "Exception.h"
-#include "TBitmap.h"
-#include "TJPEGImage.h"
 #include "TestSupport.h"
+#include "graphics/TBitmap.h"
+#include "graphics/TJPEGImage.h"
+#include "system/Exception.h"
 
 #include <QImage>
 #include <cmath>

@@ -1,13 +1,13 @@
 #include "TBoardHighlight.h"
 #include "BackendProbe.h"
 #include "TBoardImage.h"
-#include "TCustomPanel.h"
-#include "TForm.h"
-#include "TMainMenu.h"
-#include "TMenuItem.h"
 #include "TPopupForm.h"
 #include "TRadioPanel.h"
 #include "TestSupport.h"
+#include "controls/TCustomPanel.h"
+#include "controls/TForm.h"
+#include "controls/TMainMenu.h"
+#include "controls/TMenuItem.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

@@ -1,9 +1,9 @@
 #include "TBoardImage.h"
 #include "BackendProbe.h"
 #include "SetupCtrlsTypes.h"
-#include "TBitmap.h"
-#include "TForm.h"
 #include "TestSupport.h"
+#include "controls/TForm.h"
+#include "graphics/TBitmap.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>

@@ -8,9 +8,9 @@
 #include "KitHelpText.h"
 #include "SetupCtrlsTypes.h"
 #include "TBoardImage.h"
-#include "TCustomPanel.h"
-#include "TScreen.h"
 #include "TestSupport.h"
+#include "controls/TCustomPanel.h"
+#include "system/TScreen.h"
 
 #include <QTest>
 #include <QTextBlock>

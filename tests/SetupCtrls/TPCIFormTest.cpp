@@ -5,11 +5,11 @@
 #include "TPCIForm.h"
 #include "BrdlinkStandIn.h"
 #include "CardPageForm.h"
-#include "Exception.h"
 #include "LLBRDLINK.h"
 #include "THelpForm.h"
-#include "TLabel.h"
 #include "TestSupport.h"
+#include "controls/TLabel.h"
+#include "system/Exception.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -2,12 +2,12 @@
 #include "BackendProbe.h"
 #include "TBoardHighlight.h"
 #include "TBoardImage.h"
-#include "TCustomPanel.h"
 #include "TRadioPanel.h"
-#include "TScreen.h"
-#include "TStatusPanel.h"
-#include "TStatusPanels.h"
 #include "TestSupport.h"
+#include "controls/TCustomPanel.h"
+#include "controls/TStatusPanel.h"
+#include "controls/TStatusPanels.h"
+#include "system/TScreen.h"
 
 #include <QAccessible>
 #include <QCursor>

@@ -1,15 +1,15 @@
 #include "TRadioPanel.h"
 #include "BackendProbe.h"
-#include "Colors.h"
 #include "JumperTestForm.h"
 #include "TBoardHighlight.h"
 #include "TBoardImage.h"
-#include "TForm.h"
-#include "TMemo.h"
 #include "TPopupForm.h"
-#include "TStrings.h"
 #include "TThreeJumper.h"
 #include "TestSupport.h"
+#include "base/TStrings.h"
+#include "controls/TForm.h"
+#include "controls/TMemo.h"
+#include "graphics/Colors.h"
 
 #include <QCursor>
 #include <QTest>

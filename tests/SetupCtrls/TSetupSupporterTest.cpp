@@ -4,16 +4,16 @@
 #include "TSetupSupporter.h"
 #include "BrdlinkStandIn.h"
 #include "CardPageForm.h"
-#include "Exception.h"
 #include "KitHelpText.h"
 #include "LLBRDLINK.h"
-#include "SystemCalls.h"
 #include "THelpForm.h"
-#include "TLabel.h"
 #include "TPCIForm.h"
-#include "TScreen.h"
 #include "TTechForm.h"
 #include "TestSupport.h"
+#include "controls/TLabel.h"
+#include "system/Exception.h"
+#include "system/SystemCalls.h"
+#include "system/TScreen.h"
 
 #include <QElapsedTimer>
 #include <QMetaProperty>

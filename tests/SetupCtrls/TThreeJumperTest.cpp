@@ -1,13 +1,13 @@
 #include "TThreeJumper.h"
 #include "BackendProbe.h"
-#include "Colors.h"
 #include "DerivedRadioPanel.h"
 #include "JumperTestForm.h"
-#include "QtRectConversions.h"
-#include "TForm.h"
-#include "TLabel.h"
 #include "TRadioPanel.h"
 #include "TestSupport.h"
+#include "controls/TForm.h"
+#include "controls/TLabel.h"
+#include "graphics/Colors.h"
+#include "graphics/QtRectConversions.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

@@ -3,9 +3,9 @@
 // what assistive technology hears of it.
 
 #include "BackendProbe.h"
-#include "TBitmap.h"
 #include "TPopupForm.h"
 #include "TestSupport.h"
+#include "graphics/TBitmap.h"
 #include "template.h"
 
 #include <QAccessible>

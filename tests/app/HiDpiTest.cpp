@@ -3,8 +3,8 @@
 
 #include "BackendProbe.h"
 #include "HubPage.h"
-#include "TJPEGImage.h"
 #include "TestSupport.h"
+#include "graphics/TJPEGImage.h"
 
 #include <QGuiApplication>
 #include <QImage>

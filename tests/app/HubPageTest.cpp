@@ -4,8 +4,8 @@
 #include "HubPage.h"
 #include "BackendProbe.h"
 #include "TPopupForm.h"
-#include "TScreen.h"
 #include "TestSupport.h"
+#include "system/TScreen.h"
 #include "template.h"
 
 #include <QApplication>

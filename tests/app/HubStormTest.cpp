@@ -9,11 +9,11 @@
 
 #include "BackendProbe.h"
 #include "HubPage.h"
-#include "TApplication.h"
 #include "THelpForm.h"
-#include "TScreen.h"
 #include "TTechForm.h"
 #include "TestSupport.h"
+#include "system/TApplication.h"
+#include "system/TScreen.h"
 #include "template.h"
 
 #include <QAbstractItemView>

@@ -4,17 +4,17 @@
 
 #include "BackendProbe.h"
 #include "BrdlinkStandIn.h"
-#include "HiddenWindow.h"
 #include "KitHelpText.h"
 #include "LLBRDLINK.h"
-#include "TApplication.h"
 #include "THelpForm.h"
-#include "TLabel.h"
 #include "TPopupForm.h"
-#include "TScreen.h"
 #include "TTechForm.h"
 #include "TestSupport.h"
 #include "TimerCallRecorder.h"
+#include "controls/TLabel.h"
+#include "system/HiddenWindow.h"
+#include "system/TApplication.h"
+#include "system/TScreen.h"
 #include "template.h"
 
 #include <QAbstractEventDispatcher>

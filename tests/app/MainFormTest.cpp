@@ -1,10 +1,10 @@
 #include "BackendProbe.h"
-#include "TApplication.h"
 #include "TBoardHighlight.h"
-#include "TJPEGImage.h"
 #include "TRadioPanel.h"
-#include "TScreen.h"
 #include "TestSupport.h"
+#include "graphics/TJPEGImage.h"
+#include "system/TApplication.h"
+#include "system/TScreen.h"
 #include "template.h"
 
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #include "CardListTestPage.h"
 
-#include "TApplication.h"
-#include "TLabel.h"
+#include "controls/TLabel.h"
+#include "system/TApplication.h"
 
 #include <QPointer>
 #include <cstdio>

@@ -5,9 +5,9 @@
 // prints "header: <the header line's text>" on standard output, so that a test driving the
 // real window can read the line from outside.
 
-#include "TForm.h"
-#include "TMainMenu.h"
 #include "TSetupSupporter.h"
+#include "controls/TForm.h"
+#include "controls/TMainMenu.h"
 
 class TCardListTestPage : public TForm {
     Q_OBJECT

@@ -3,9 +3,9 @@
 // many cards before the page asks for them.
 
 #include "CardListTestPage.h"
-#include "DynamicLibrary.h"
 #include "LLBRDLINK.h"
 #include "RunKitTestPage.h"
+#include "system/DynamicLibrary.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -3,9 +3,9 @@
 // layout. Each click on a jumper prints "<name> <state>" on standard output, so that a test
 // driving the real window can tell the state from outside.
 
-#include "TForm.h"
 #include "TRadioPanel.h"
 #include "TThreeJumper.h"
+#include "controls/TForm.h"
 
 class TJumperTestPage : public TForm {
     Q_OBJECT

@@ -1,10 +1,10 @@
 #include "PlatformTestPage.h"
 
-#include "ClassRegistry.h"
-#include "Exception.h"
 #include "PlatformTestPagePanel.h"
-#include "TApplication.h"
-#include "TMemo.h"
+#include "controls/TMemo.h"
+#include "layout/ClassRegistry.h"
+#include "system/Exception.h"
+#include "system/TApplication.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // <child>" for a leave relayed from a child and "<name> hears own leave" for its own. Buttons
 // whose OnClick is ButtonClick report "click <button>".
 
-#include "TForm.h"
+#include "controls/TForm.h"
 
 class TPlatformTestPageForm : public TForm {
     Q_OBJECT

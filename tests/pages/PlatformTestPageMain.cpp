@@ -3,8 +3,8 @@
 
 #include "PlatformClasses.h"
 #include "PlatformTestPage.h"
-#include "TApplication.h"
-#include "qt/RegisterQtWidgetSet.h"
+#include "RegisterQtWidgetSet.h"
+#include "system/TApplication.h"
 
 #include <cstdio>
 #include <exception>

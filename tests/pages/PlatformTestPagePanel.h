@@ -2,7 +2,7 @@
 // A panel of the platform test page that reports the leave notifications its window procedure
 // hears, as TPlatformTestPageForm does.
 
-#include "TCustomPanel.h"
+#include "controls/TCustomPanel.h"
 
 class TPlatformTestPagePanel : public TCustomPanel {
     Q_OBJECT

@@ -3,9 +3,9 @@
 // main window and runs it until the window is closed.
 
 #include "PlatformClasses.h"
+#include "RegisterQtWidgetSet.h"
 #include "SetupCtrls.h"
-#include "TApplication.h"
-#include "qt/RegisterQtWidgetSet.h"
+#include "system/TApplication.h"
 
 #include <cstdio>
 #include <exception>

@@ -3,9 +3,9 @@
 // even for a form class that handles WM_ACTIVATE completely itself.
 
 #include "BackendProbe.h"
-#include "TForm.h"
-#include "TScreen.h"
 #include "TestSupport.h"
+#include "controls/TForm.h"
+#include "system/TScreen.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "SystemCalls.h"
-#include "TBitmap.h"
-#include "TCanvas.h"
+#include "graphics/TBitmap.h"
+#include "graphics/TCanvas.h"
+#include "system/SystemCalls.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

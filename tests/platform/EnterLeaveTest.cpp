@@ -3,10 +3,10 @@
 // they follow controls that move, hide or rise under a still cursor.
 
 #include "BackendProbe.h"
-#include "TCustomPanel.h"
-#include "TForm.h"
-#include "TGraphicControl.h"
 #include "TestSupport.h"
+#include "controls/TCustomPanel.h"
+#include "controls/TForm.h"
+#include "controls/TGraphicControl.h"
 
 #include <QCursor>
 #include <gtest/gtest.h>

@@ -3,11 +3,11 @@
 // without one focuses the first control of its Tab order that can take the focus.
 
 #include "BackendProbe.h"
-#include "TButton.h"
-#include "TCustomPanel.h"
-#include "TForm.h"
-#include "TMemo.h"
 #include "TestSupport.h"
+#include "controls/TButton.h"
+#include "controls/TCustomPanel.h"
+#include "controls/TForm.h"
+#include "controls/TMemo.h"
 
 #include <QTest>
 #include <QWidget>

@@ -5,10 +5,10 @@
 // string contents changed); a cut inside the structure must be refused. Most valuable in the
 // sanitizer build.
 
-#include "Exception.h"
-#include "JpegDecoder.h"
-#include "TBitmap.h"
 #include "TestSupport.h"
+#include "graphics/JpegDecoder.h"
+#include "graphics/TBitmap.h"
+#include "system/Exception.h"
 #include "template.h"
 
 #include <QRegularExpression>
@@ -372,7 +372,7 @@ INSTANTIATE_TEST_SUITE_P(
 // RTF syntax inserted. Each variant must load or raise EParserError, nothing else.
 
 #include "KitHelpText.h"
-#include "RtfReader.h"
+#include "layout/RtfReader.h"
 
 #include <QTextDocument>
 #include <gmock/gmock.h>

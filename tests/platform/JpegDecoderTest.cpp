@@ -1,7 +1,7 @@
-#include "JpegDecoder.h"
-#include "Exception.h"
-#include "TJPEGImage.h"
+#include "graphics/JpegDecoder.h"
 #include "TestSupport.h"
+#include "graphics/TJPEGImage.h"
+#include "system/Exception.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

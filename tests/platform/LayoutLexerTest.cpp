@@ -1,8 +1,8 @@
 // Hex data in braces, the bulk of a stored layout: the bytes it makes, the lines it spans and
 // the faults it reports.
 
-#include "LayoutLexer.h"
-#include "Exception.h"
+#include "layout/LayoutLexer.h"
+#include "system/Exception.h"
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // Collections in stored layouts: Panels = < item ... end item ... end >.
 
-#include "TStatusBar.h"
 #include "TestForm.h"
 #include "TestSupport.h"
+#include "controls/TStatusBar.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "Exception.h"
 #include "TBoardImage.h"
-#include "TMainMenu.h"
 #include "TestForm.h"
 #include "TestSupport.h"
+#include "controls/TMainMenu.h"
+#include "system/Exception.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

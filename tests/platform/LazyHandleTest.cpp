@@ -5,15 +5,16 @@
 
 #include "BackendProbe.h"
 #include "HubPage.h"
-#include "TButton.h"
-#include "TComboBox.h"
-#include "TCustomPanel.h"
-#include "TForm.h"
-#include "TLabel.h"
-#include "TMemo.h"
-#include "TRichEdit.h"
-#include "TStatusBar.h"
 #include "TestSupport.h"
+#include "controls/TButton.h"
+#include "controls/TComboBox.h"
+#include "controls/TCustomPanel.h"
+#include "controls/TForm.h"
+#include "controls/TLabel.h"
+#include "controls/TMemo.h"
+#include "controls/TRichEdit.h"
+#include "controls/TStatusBar.h"
+#include "ws/WSWinControl.h"
 
 #include <QAccessible>
 #include <QComboBox>

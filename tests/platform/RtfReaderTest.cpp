@@ -1,7 +1,7 @@
-#include "RtfReader.h"
-#include "Exception.h"
+#include "layout/RtfReader.h"
 #include "KitHelpText.h"
 #include "TestSupport.h"
+#include "system/Exception.h"
 
 #include <QTextBlock>
 #include <QTextDocument>

@@ -1,9 +1,9 @@
 // Timers on the user-interface thread with the classic meaning (SetTimer and KillTimer on a
 // hidden window, WM_TIMER to its method), and the idle event that may replace itself.
 
-#include "SystemCalls.h"
-#include "TApplication.h"
 #include "TestSupport.h"
+#include "system/SystemCalls.h"
+#include "system/TApplication.h"
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>

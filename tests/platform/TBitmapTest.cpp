@@ -1,8 +1,8 @@
-#include "TBitmap.h"
-#include "Exception.h"
-#include "TPicture.h"
+#include "graphics/TBitmap.h"
 #include "TestForm.h"
 #include "TestSupport.h"
+#include "graphics/TPicture.h"
+#include "system/Exception.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -1,9 +1,9 @@
-#include "TButton.h"
+#include "controls/TButton.h"
 #include "BackendProbe.h"
-#include "TCustomPanel.h"
-#include "TMemo.h"
 #include "TestForm.h"
 #include "TestSupport.h"
+#include "controls/TCustomPanel.h"
+#include "controls/TMemo.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>

@@ -1,9 +1,9 @@
-#include "TCanvas.h"
+#include "graphics/TCanvas.h"
 #include "BackendProbe.h"
-#include "SystemCalls.h"
-#include "TBitmap.h"
-#include "TCustomPanel.h"
 #include "TestSupport.h"
+#include "controls/TCustomPanel.h"
+#include "graphics/TBitmap.h"
+#include "system/SystemCalls.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -1,10 +1,10 @@
-#include "TComboBox.h"
+#include "controls/TComboBox.h"
 #include "BackendProbe.h"
-#include "Exception.h"
-#include "TApplication.h"
-#include "TCustomPanel.h"
-#include "TForm.h"
 #include "TestSupport.h"
+#include "controls/TCustomPanel.h"
+#include "controls/TForm.h"
+#include "system/Exception.h"
+#include "system/TApplication.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -1,5 +1,5 @@
-#include "TComponent.h"
-#include "Exception.h"
+#include "base/TComponent.h"
+#include "system/Exception.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "BackendProbe.h"
-#include "TApplication.h"
-#include "TCustomPanel.h"
-#include "TForm.h"
-#include "TGraphicControl.h"
 #include "TestSupport.h"
+#include "controls/TCustomPanel.h"
+#include "controls/TForm.h"
+#include "controls/TGraphicControl.h"
+#include "system/TApplication.h"
 
 #include <QCursor>
 #include <QEventLoop>

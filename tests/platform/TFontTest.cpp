@@ -1,4 +1,4 @@
-#include "TFont.h"
+#include "graphics/TFont.h"
 #include "TestSupport.h"
 
 #include <QFontDatabase>

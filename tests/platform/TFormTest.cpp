@@ -1,10 +1,10 @@
-#include "TForm.h"
+#include "controls/TForm.h"
 #include "BackendProbe.h"
-#include "Exception.h"
-#include "TApplication.h"
-#include "TCustomPanel.h"
-#include "TScreen.h"
 #include "TestSupport.h"
+#include "controls/TCustomPanel.h"
+#include "system/Exception.h"
+#include "system/TApplication.h"
+#include "system/TScreen.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,10 +1,10 @@
-#include "TImage.h"
+#include "controls/TImage.h"
 #include "BackendProbe.h"
-#include "TBitmap.h"
-#include "TCustomPanel.h"
-#include "TForm.h"
-#include "TPicture.h"
 #include "TestSupport.h"
+#include "controls/TCustomPanel.h"
+#include "controls/TForm.h"
+#include "graphics/TBitmap.h"
+#include "graphics/TPicture.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -1,9 +1,9 @@
-#include "TLabel.h"
+#include "controls/TLabel.h"
 #include "BackendProbe.h"
-#include "QtRectConversions.h"
-#include "TCustomPanel.h"
-#include "TForm.h"
 #include "TestSupport.h"
+#include "controls/TCustomPanel.h"
+#include "controls/TForm.h"
+#include "graphics/QtRectConversions.h"
 
 #include <QFontMetrics>
 #include <cmath>

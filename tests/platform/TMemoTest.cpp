@@ -1,4 +1,4 @@
-#include "TMemo.h"
+#include "controls/TMemo.h"
 #include "BackendProbe.h"
 #include "TestForm.h"
 #include "TestSupport.h"

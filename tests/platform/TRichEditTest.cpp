@@ -1,10 +1,10 @@
-#include "TRichEdit.h"
+#include "controls/TRichEdit.h"
 #include "BackendProbe.h"
-#include "Exception.h"
 #include "KitHelpText.h"
-#include "TButton.h"
 #include "TestForm.h"
 #include "TestSupport.h"
+#include "controls/TButton.h"
+#include "system/Exception.h"
 
 #include <QApplication>
 #include <QClipboard>

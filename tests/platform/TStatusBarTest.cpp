@@ -1,9 +1,9 @@
-#include "TStatusBar.h"
+#include "controls/TStatusBar.h"
 #include "BackendProbe.h"
-#include "Colors.h"
-#include "TCustomPanel.h"
 #include "TestForm.h"
 #include "TestSupport.h"
+#include "controls/TCustomPanel.h"
+#include "graphics/Colors.h"
 
 #include <QImage>
 #include <QSizeGrip>

@@ -5,7 +5,7 @@
 // the next BindBRDLINK binds the chosen stand-in; destruction empties the table again and
 // gives the binding back its own library name. Use one at a time.
 
-#include "DynamicLibrary.h"
+#include "system/DynamicLibrary.h"
 
 #include <cstdint>
 

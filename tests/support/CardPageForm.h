@@ -4,10 +4,10 @@
 // the indexes asked for and the sender of each call. The application takes it as its main window
 // while it lives, so that the supporter builds on it.
 
-#include "TApplication.h"
-#include "TForm.h"
-#include "TMainMenu.h"
 #include "TSetupSupporter.h"
+#include "controls/TForm.h"
+#include "controls/TMainMenu.h"
+#include "system/TApplication.h"
 
 #include <QStringList>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "HubPage.h"
 
 #include "BackendProbe.h"
-#include "TScreen.h"
+#include "system/TScreen.h"
 
 #include <QCursor>
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // A form for reading layouts with radio panels and jumpers: it binds two members and records
 // which handlers ran, with whom as Sender.
 
-#include "TForm.h"
 #include "TRadioPanel.h"
 #include "TThreeJumper.h"
+#include "controls/TForm.h"
 
 #include <QStringList>
 

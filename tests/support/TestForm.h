@@ -2,7 +2,7 @@
 // A form for reading layouts in tests: it records which handlers ran and binds two members.
 
 #include "TBoardImage.h"
-#include "TForm.h"
+#include "controls/TForm.h"
 
 #include <QStringList>
 

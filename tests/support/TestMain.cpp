@@ -1,9 +1,9 @@
 // Runs the unit tests on Qt's offscreen platform with a 1280 x 1024 screen at 96 dpi.
 
 #include "PlatformClasses.h"
+#include "RegisterQtWidgetSet.h"
 #include "SetupCtrls.h"
-#include "TApplication.h"
-#include "qt/RegisterQtWidgetSet.h"
+#include "system/TApplication.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

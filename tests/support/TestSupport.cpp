@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "TMenuItem.h"
+#include "controls/TMenuItem.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -1,7 +1,7 @@
 #pragma once
 // Small helpers shared by the unit tests.
 
-#include "Types.h"
+#include "base/Types.h"
 
 class TMenuItem;
 

@@ -2,7 +2,7 @@
 // Records every SetTimer and KillTimer call of the program while it lives; the timers
 // themselves run as ever.
 
-#include "SystemCalls.h"
+#include "system/SystemCalls.h"
 
 #include <algorithm>
 #include <functional>

@@ -2,7 +2,7 @@
 // The widget set's bridge to assistive technology: it hears what changed in a control, and of
 // a control going away (first while it still sits in its parent, then once it has left it).
 
-#include "TControl.h"
+#include "controls/TControl.h"
 
 class WSAccessibility {
 public:

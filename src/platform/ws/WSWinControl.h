@@ -5,7 +5,7 @@
 // kind of windowed control derives from this class, virtually, so that a widget set can
 // implement the common verbs once and each kind's own verbs beside them.
 
-#include "Types.h"
+#include "base/Types.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "WidgetSet.h"
 
-#include "Exception.h"
+#include "system/Exception.h"
 
 WidgetSet& WidgetSet::Current() {
     if (!FCurrent) {

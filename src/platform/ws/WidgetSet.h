@@ -7,7 +7,7 @@
 // Owns nothing it makes: each object belongs to the core object it was made for. The
 // registered widget set itself lives until another is registered or the program ends.
 
-#include "BackendKey.h"
+#include "ws/BackendKey.h"
 
 #include <QString>
 #include <memory>

@@ -1,5 +1,0 @@
-#include "TStatusPanels.h"
-
-std::unique_ptr<TCollectionItem> TStatusPanels::CreateItem() {
-    return std::make_unique<TStatusPanel>(this);
-}

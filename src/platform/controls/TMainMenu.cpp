@@ -1,0 +1,10 @@
+#include "controls/TMainMenu.h"
+
+#include "ws/WSMenuItem.h"
+
+TMainMenu::TMainMenu(TComponent* AOwner) : TComponent(AOwner) {
+    FItems = std::make_unique<TMenuItem>(nullptr);
+    FItems->Handle()->SetRoot();
+}
+
+TMainMenu::~TMainMenu() = default;

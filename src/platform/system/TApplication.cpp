@@ -1,0 +1,89 @@
+#include "system/TApplication.h"
+
+#include "controls/TForm.h"
+#include "graphics/FontMapping.h"
+#include "system/Exception.h"
+#include "system/ExceptionBoundary.h"
+#include "ws/WSApplication.h"
+#include "ws/WidgetSet.h"
+
+#include <QScopedValueRollback>
+
+TApplication* Application = nullptr;
+
+namespace {
+const QString kProgramName = QStringLiteral("Settings");
+} // namespace
+
+TApplication::TApplication()
+    : TComponent(nullptr), FHandle(WidgetSet::Current().CreateApplication(this, kProgramName)),
+      FTitle(kProgramName) {
+    Application = this;
+    FontMapping::InstallSubstitutions();
+}
+
+TApplication::~TApplication() {
+    DestroyComponents();
+    FMainForm = nullptr;
+    Application = nullptr;
+}
+
+int TApplication::Run() {
+    if (FMainForm != nullptr && !FTerminated) {
+        Guarded(this, [this] { FMainForm->Show(); });
+    }
+    if (FTerminated) {
+        return 0;
+    }
+    FHandle->Exec();
+    return 0;
+}
+
+void TApplication::Terminate() {
+    FTerminated = true;
+    FHandle->Exit();
+}
+
+void TApplication::SetDesktopEntry(const QString& Name) {
+    FHandle->SetDesktopEntry(Name);
+}
+
+void TApplication::ProcessMessages() {
+    FHandle->ProcessMessages();
+}
+
+void TApplication::Idle(BackendKey) {
+    if (!OnIdle || FInIdle) {
+        return;
+    }
+    const QScopedValueRollback inIdle(FInIdle, true);
+    // A copy: the handler may clear or replace OnIdle while it runs.
+    const TIdleEvent handler = OnIdle;
+    Guarded(this, [&] {
+        bool done = true;
+        handler(this, done);
+    });
+}
+
+void TApplication::HandleException(TObject* Sender, const std::exception& E) {
+    if (OnException) {
+        const TExceptionEvent handler = OnException;
+        handler(Sender, E);
+        return;
+    }
+    ShowException(E);
+}
+
+void TApplication::ShowException(const std::exception& E) {
+    // One box at a time: a failure that repeats while the box is open is not stacked.
+    if (FShowingException) {
+        return;
+    }
+    const QScopedValueRollback showing(FShowingException, true);
+    const auto* ours = dynamic_cast<const Exception*>(&E);
+    QString text = ours != nullptr ? ours->Message() : QString::fromLocal8Bit(E.what());
+    if (!text.endsWith(u'.')) {
+        text += u'.';
+    }
+    FHandle->ShowErrorBox(FTitle, text);
+}
