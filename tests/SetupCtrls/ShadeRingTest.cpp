@@ -1,11 +1,11 @@
 #include "ShadeRing.h"
+#include "RingReference.h"
 #include "TestSupport.h"
 #include "graphics/TBitmap.h"
 #include "graphics/TJPEGImage.h"
 #include "system/Exception.h"
 
 #include <QImage>
-#include <cmath>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
@@ -85,6 +85,16 @@ TEST_P(WorkedExamples, BlackCircleOf65Pixels) {
     }
 }
 
+// The reference that the photograph patches are held against gives the worked values too.
+TEST_P(WorkedExamples, TheReferenceGivesTheSameCentreAndRing) {
+    const TWorkedCase& c = GetParam();
+    const QImage result = ReferenceShading(Filled(65, 65, Qt::black),
+                                           {c.Look.Color, c.Look.Intensity, c.Look.WhiteCore});
+    EXPECT_EQ(RgbAt(result, 32, 32), c.Centre);
+    EXPECT_EQ(RgbAt(result, 60, 32), c.OnRing);
+    EXPECT_EQ(RgbAt(result, 64, 32), (TRgb{0, 0, 0}));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, WorkedExamples,
     ::testing::Values(TWorkedCase{"SettingsIdle", kLooks[0], {20, 20, 0}, {128, 128, 0}},
@@ -93,53 +103,6 @@ INSTANTIATE_TEST_SUITE_P(
                       TWorkedCase{"OptionsIdle", kLooks[3], {0, 0, 10}, {0, 0, 64}},
                       TWorkedCase{"OptionsLit", kLooks[4], {0, 0, 20}, {0, 0, 128}}),
     [](const auto& Info) { return std::string(Info.param.Name); });
-
-// The shading written the plain way, pixel by pixel from the definition: float up to the
-// blend, the blend in double. Like the code under test it must not fuse multiplications and
-// additions, whatever the target.
-__attribute__((optimize("fp-contract=off"))) QImage ReferenceShading(const QImage& Background,
-                                                                     const TLook& Look) {
-    QImage result = Background.convertToFormat(QImage::Format_RGB32);
-    const int w = Background.width();
-    const int h = Background.height();
-    const float ringRed = static_cast<float>(Look.Color & 0xFF);
-    const float ringGreen = static_cast<float>((Look.Color >> 8) & 0xFF);
-    const float ringBlue = static_cast<float>((Look.Color >> 16) & 0xFF);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const float u = static_cast<float>(x) * (2.0f / static_cast<float>(w - 1)) - 1.0f;
-            const float v = static_cast<float>(y) * (2.0f / static_cast<float>(h - 1)) - 1.0f;
-            const float d = u * u + v * v;
-            if (d >= 1.0f) {
-                continue;
-            }
-            const QRgb pixel = Background.pixel(x, y);
-            float red = static_cast<float>(qRed(pixel));
-            float green = static_cast<float>(qGreen(pixel));
-            float blue = static_cast<float>(qBlue(pixel));
-            float a = 0.16f;
-            if (d >= 0.5929f) {
-                const float r = std::sqrt(d);
-                a = 1.0f - 8.0f * std::fabs(r - 0.875f);
-                if (Look.WhiteCore) {
-                    a = 2.0f * a;
-                    if (a > 1.0f) {
-                        red = green = blue = 255.0f;
-                        a = 2.0f - a;
-                    }
-                }
-            }
-            a = a * Look.Intensity;
-            const auto mix = [w = static_cast<double>(a)](float Own, float Ring) {
-                return static_cast<int>(std::nearbyint(static_cast<double>(Own) * (1.0 - w) +
-                                                       static_cast<double>(Ring) * w));
-            };
-            result.setPixel(x, y,
-                            qRgb(mix(red, ringRed), mix(green, ringGreen), mix(blue, ringBlue)));
-        }
-    }
-    return result;
-}
 
 // Describes the pixels where two images differ: how many, and the first few.
 std::string Differences(const QImage& Actual, const QImage& Expected) {
@@ -186,7 +149,8 @@ TEST_P(PhotographPatches, MatchThePlainPerPixelShading) {
     Load(bitmap, background);
     ShadeRing(bitmap, c.Look.Color, c.Look.Intensity, c.Look.WhiteCore);
     ASSERT_EQ(bitmap.Image().size(), c.Rect.size());
-    const QImage expected = ReferenceShading(background, c.Look);
+    const QImage expected =
+        ReferenceShading(background, {c.Look.Color, c.Look.Intensity, c.Look.WhiteCore});
     // The ring changes most of the patch, so an untouched bitmap cannot pass.
     ASSERT_NE(expected, background);
     EXPECT_EQ(Differences(bitmap.Image(), expected), "");

@@ -3,6 +3,7 @@
 
 #include "BackendProbe.h"
 #include "HubPage.h"
+#include "RingReference.h"
 #include "TestSupport.h"
 #include "graphics/TJPEGImage.h"
 
@@ -25,55 +26,9 @@ QImage PhotographAt(double Ratio) {
     return QImage::fromData(ReadFileBytes(path), "JPEG").convertToFormat(QImage::Format_RGB32);
 }
 
-struct TRingLook {
-    QColor Ring;
-    float Intensity;
-    bool WhiteCore;
-};
-
-// One pixel of a W x H circle's look over the picture pixel Pixel, worked out step by step:
-// single precision up to the weight, the blend in double, halves rounded to even.
-QRgb RingPixel(QRgb Pixel, int X, int Y, int W, int H, const TRingLook& Look) {
-    const float u = static_cast<float>(X) * (2.0f / static_cast<float>(W - 1)) - 1.0f;
-    const float v = static_cast<float>(Y) * (2.0f / static_cast<float>(H - 1)) - 1.0f;
-    const float d = u * u + v * v;
-    if (d >= 1.0f) {
-        return Pixel;
-    }
-    float a = 0.16f;
-    if (d >= 0.5929f) {
-        a = 1.0f - 8.0f * std::fabs(std::sqrt(d) - 0.875f);
-        if (Look.WhiteCore) {
-            a = 2.0f * a;
-            if (a > 1.0f) {
-                Pixel = qRgb(255, 255, 255);
-                a = 2.0f - a;
-            }
-        }
-    }
-    a = a * Look.Intensity;
-    const auto blend = [a](int P, int C) {
-        return static_cast<int>(std::nearbyint(P * (1.0 - a) + C * static_cast<double>(a)));
-    };
-    return qRgb(blend(qRed(Pixel), Look.Ring.red()), blend(qGreen(Pixel), Look.Ring.green()),
-                blend(qBlue(Pixel), Look.Ring.blue()));
-}
-
 // The look over Rect of the picture.
 QImage LookOver(const QImage& Picture, const QRect& Rect, const TRingLook& Look) {
-    QImage look = Picture.copy(Rect);
-    for (int y = 0; y < look.height(); ++y) {
-        for (int x = 0; x < look.width(); ++x) {
-            look.setPixel(x, y,
-                          RingPixel(look.pixel(x, y), x, y, look.width(), look.height(), Look));
-        }
-    }
-    return look;
-}
-
-QColor RingColourOf(const TBoardHighlight& H) {
-    const TColor c = H.RingColor();
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+    return ReferenceShading(Picture.copy(Rect), Look);
 }
 
 // Pixels farther apart than Tolerance in some channel, and the first of them.
@@ -152,9 +107,9 @@ TEST_F(HiDpi, EveryLookIsShadedOverThePhotographAtDevicePixels) {
             const char* Name;
             const TBitmap& Image;
             TRingLook Look;
-        } looks[] = {{"idle", h->IdleImage(), {RingColourOf(*h), h->IdleIntensity(), false}},
-                     {"lit", h->LitImage(), {RingColourOf(*h), h->LitIntensity(), false}},
-                     {"active", h->ActiveImage(), {RingColourOf(*h), h->ActiveIntensity(), true}}};
+        } looks[] = {{"idle", h->IdleImage(), {h->RingColor(), h->IdleIntensity(), false}},
+                     {"lit", h->LitImage(), {h->RingColor(), h->LitIntensity(), false}},
+                     {"active", h->ActiveImage(), {h->RingColor(), h->ActiveIntensity(), true}}};
         for (const auto& look : looks) {
             EXPECT_EQ(look.Image.DevicePixelRatio(), Ratio) << h->Name().toStdString();
             EXPECT_EQ(Differences(look.Image.Image().convertToFormat(QImage::Format_RGB32),
@@ -176,7 +131,7 @@ TEST_F(HiDpi, TheBoardShowsThePhotographAtDevicePixels) {
         const TRect b = h->BoundsRect();
         const QRect rect =
             Scaled(Bounds(b.Left - picture.Left, b.Top - picture.Top, b.Width(), b.Height()), r);
-        const QImage look = LookOver(expected, rect, {RingColourOf(*h), h->IdleIntensity(), false});
+        const QImage look = LookOver(expected, rect, {h->RingColor(), h->IdleIntensity(), false});
         for (int y = 0; y < look.height(); ++y) {
             for (int x = 0; x < look.width(); ++x) {
                 expected.setPixel(rect.left() + x, rect.top() + y, look.pixel(x, y));
@@ -202,7 +157,8 @@ TEST_F(HiDpi, AJumperGrowsByWholeDevicePixels) {
     single.fill(Qt::magenta);
     {
         QPainter painter(&single);
-        BackendProbe::PaintOn(*jumper, painter);
+        painter.translate(-10, -10);
+        BackendProbe::Paint(&form, painter, Bounds(10, 10, 63, 21));
     }
     form.Show();
     ProcessEvents();
