@@ -48,19 +48,9 @@ PY
 }
 
 rtf() {
-  cat >"$WORK/dump.cpp" <<'CPP'
-#include "KitHelpText.h"
-#include <cstdio>
-#include <cstring>
-int main(int, char** argv) {
-    const QByteArray rtf = KitHelpRtf(std::strcmp(argv[1], "multi") == 0);
-    std::fwrite(rtf.constData(), 1, rtf.size(), stdout);
-}
-CPP
-  c++ -std=c++20 -fPIC -I"$ROOT/tests/support" $(pkg-config --cflags Qt6Core) "$WORK/dump.cpp" \
-    "$ROOT/tests/support/KitHelpText.cpp" $(pkg-config --libs Qt6Core) -o "$WORK/dump"
-  "$WORK/dump" single >"$HERE/corpus/rtf/kit-help.rtf"
-  "$WORK/dump" multi >"$HERE/corpus/rtf/kit-help-multi-port.rtf"
+  # The help texts that the tests hold the program's output against.
+  cp "$ROOT/tests/data/help/hub.rtf" "$HERE/corpus/rtf/kit-help.rtf"
+  cp "$ROOT/tests/data/help/multiport.rtf" "$HERE/corpus/rtf/kit-help-multi-port.rtf"
 }
 
 jpeg() {

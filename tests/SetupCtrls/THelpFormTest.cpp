@@ -5,7 +5,7 @@
 #include "THelpForm.h"
 #include "BackendProbe.h"
 #include "CardPageForm.h"
-#include "KitHelpText.h"
+#include "HelpText.h"
 #include "SetupCtrlsTypes.h"
 #include "TBoardImage.h"
 #include "TestSupport.h"
@@ -161,7 +161,7 @@ TEST_F(HelpFormTest, TheClientAreaFitsTheControlsAndGrowsWithLargeScreens) {
 
 TEST_F(HelpFormTest, ShowsTheHubHelpTextWithItsTitleInSixteenPointBold) {
     THelpForm& help = Build();
-    EXPECT_EQ(help.HelpRich->Lines()->Strings(), KitHelpParagraphs());
+    EXPECT_EQ(help.HelpRich->Lines()->Strings(), HelpParagraphs());
     QTextDocument* document = BackendProbe::Document(help.HelpRich);
     const QTextBlock title = document->begin();
     ASSERT_TRUE(title.isValid());
@@ -186,7 +186,7 @@ TEST_F(HelpFormTest, OpensCentredOnTheMainWindowAndLaterWhereItWas) {
     EXPECT_FALSE(help.Visible());
     help.Show();
     EXPECT_EQ(help.BoundsRect(), Bounds(40, 30, 600, 300));
-    EXPECT_EQ(help.HelpRich->Lines()->Strings(), KitHelpParagraphs());
+    EXPECT_EQ(help.HelpRich->Lines()->Strings(), HelpParagraphs());
 }
 
 TEST_F(HelpFormTest, StartHidesTheWindowAndOpensTheFirstBoardImagesFirstPopup) {

@@ -4,7 +4,7 @@
 #include "TSetupSupporter.h"
 #include "BrdlinkStandIn.h"
 #include "CardPageForm.h"
-#include "KitHelpText.h"
+#include "HelpText.h"
 #include "LLBRDLINK.h"
 #include "THelpForm.h"
 #include "TPCIForm.h"
@@ -287,7 +287,7 @@ TEST(TSetupSupporter, TheHelpTextAddsTheNoteAndTheCardListParagraphsInThisOrder)
     const QByteArray cardList = "To see a list of KP4-SS-30 cards installed, click \"Display "
                                 "KP4-SS-30 Cards Installed\" under the File menu.\\par\\par\r\n";
     // Everything before the closing brace of the hub page's text.
-    QByteArray common = KitHelpRtf(false);
+    QByteArray common = HelpRtf(false);
     common.chop(1);
     struct Case {
         const char* Name;
@@ -312,8 +312,8 @@ TEST(TSetupSupporter, TheHelpTextAddsTheNoteAndTheCardListParagraphsInThisOrder)
         }
         EXPECT_EQ(sup.HelpText(QStringLiteral("KP4-SS-30")), c.Expected);
     }
-    // The note paragraph is the one that the kit's help text for several ports carries.
-    EXPECT_EQ(common + note + "}", KitHelpRtf(true));
+    // The help text for several ports, as tests/data/help holds it, carries the note paragraph.
+    EXPECT_EQ(common + note + "}", HelpRtf(true));
 }
 
 TEST(TSetupSupporter, TheHelpTitleCarriesSeriesAndNamesShowAsWritten) {

@@ -4,7 +4,7 @@
 
 #include "BackendProbe.h"
 #include "BrdlinkStandIn.h"
-#include "KitHelpText.h"
+#include "HelpText.h"
 #include "LLBRDLINK.h"
 #include "THelpForm.h"
 #include "TPopupForm.h"
@@ -116,7 +116,7 @@ TEST_F(StartedProgram, TheFirstIdleMomentBuildsTheHubPagesHeaderAndHelpButNoCard
     ASSERT_NE(Sup().HeaderLabel(), nullptr);
     EXPECT_EQ(Sup().HeaderLabel()->Caption(), "KP4-SS-30 Settings Program");
     EXPECT_EQ(Sup().HeaderLabel()->Parent(), Form.get());
-    EXPECT_EQ(Sup().HelpForm->HelpRich->Lines()->Strings(), KitHelpParagraphs());
+    EXPECT_EQ(Sup().HelpForm->HelpRich->Lines()->Strings(), HelpParagraphs());
     EXPECT_EQ(Sup().HelpForm->BoundsRect().Width(), 488 + 8);
     EXPECT_EQ(Sup().HelpForm->ClientHeight(), 221);
     EXPECT_FALSE(Sup().TechForm->Visible());
@@ -157,7 +157,7 @@ TEST_F(StartedProgram, TheHelpMenuShowsTheHelpWindowAgainWhereItWasAndLeavesAVis
     Choose(Form->Howtousethisprogram1);
     EXPECT_TRUE(help->Visible());
     EXPECT_EQ(help->BoundsRect(), Bounds(30, 40, 500, 260));
-    EXPECT_EQ(help->HelpRich->Lines()->Strings(), KitHelpParagraphs());
+    EXPECT_EQ(help->HelpRich->Lines()->Strings(), HelpParagraphs());
     EXPECT_EQ(Sup().HelpForm, help);
 }
 

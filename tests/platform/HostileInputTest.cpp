@@ -371,7 +371,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Damaged rich text: the kit's help text with bits flipped, pieces cut or repeated and stray
 // RTF syntax inserted. Each variant must load or raise EParserError, nothing else.
 
-#include "KitHelpText.h"
+#include "HelpText.h"
 #include "layout/RtfReader.h"
 
 #include <QTextDocument>
@@ -418,7 +418,7 @@ QByteArray MutateRtf(QByteArray data, std::mt19937& random) {
 } // namespace
 
 TEST(HostileInput, DamagedRichTextIsReadOrRefused) {
-    const QByteArray original = KitHelpRtf(true);
+    const QByteArray original = HelpRtf(true);
     std::mt19937 random(1393);
     int refused = 0;
     for (int i = 0; i < kRtfVariants; ++i) {
@@ -439,7 +439,7 @@ TEST(HostileInput, DamagedRichTextIsReadOrRefused) {
 }
 
 TEST(HostileInput, CutRichTextIsRefused) {
-    const QByteArray original = KitHelpRtf(true);
+    const QByteArray original = HelpRtf(true);
     std::mt19937 random(1394);
     // Every piece without the closing brace of the outermost group.
     const int accepted = FirstAcceptedCut(original, static_cast<int>(original.lastIndexOf('}')) + 1,

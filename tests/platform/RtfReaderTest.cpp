@@ -1,5 +1,5 @@
 #include "layout/RtfReader.h"
-#include "KitHelpText.h"
+#include "HelpText.h"
 #include "TestSupport.h"
 #include "system/Exception.h"
 
@@ -105,10 +105,10 @@ std::vector<TextRun> HubRuns() {
 
 TEST(RtfReader, HubHelpTextGivesItsParagraphsAndLooks) {
     QTextDocument document;
-    RtfReader::Read(KitHelpRtf(false), document);
+    RtfReader::Read(HelpRtf(false), document);
 
     // The text ends with \par\par, so an empty paragraph follows the last empty line.
-    QStringList paragraphs = KitHelpParagraphs();
+    QStringList paragraphs = HelpParagraphs();
     paragraphs.append(QString());
     EXPECT_EQ(BlockTexts(document), paragraphs);
     EXPECT_EQ(Runs(document), HubRuns());
@@ -116,9 +116,9 @@ TEST(RtfReader, HubHelpTextGivesItsParagraphsAndLooks) {
 
 TEST(RtfReader, NoteParagraphFollowsTheMouseOverParagraph) {
     QTextDocument document;
-    RtfReader::Read(KitHelpRtf(true), document);
+    RtfReader::Read(HelpRtf(true), document);
 
-    QStringList paragraphs = KitHelpParagraphs();
+    QStringList paragraphs = HelpParagraphs();
     paragraphs << QString::fromUtf8(kNoteParagraph) << QString() << QString();
     EXPECT_EQ(BlockTexts(document), paragraphs);
 

@@ -1,6 +1,6 @@
 #include "controls/TRichEdit.h"
 #include "BackendProbe.h"
-#include "KitHelpText.h"
+#include "HelpText.h"
 #include "TestForm.h"
 #include "TestSupport.h"
 #include "controls/TButton.h"
@@ -262,11 +262,11 @@ int CountPixels(const QImage& Image, const QColor& Colour) {
 
 TEST_F(RichEditTest, ShowsTheHubHelpTextWithItsFontsSizesColoursAndBold) {
     Box->SetReadOnly(true);
-    Box->LoadRichText(KitHelpRtf(false));
+    Box->LoadRichText(HelpRtf(false));
     ShowActive(Form.get());
 
     // The text ends with two paragraph marks: an empty paragraph follows the last empty line.
-    QStringList paragraphs = KitHelpParagraphs();
+    QStringList paragraphs = HelpParagraphs();
     EXPECT_EQ(BlockTexts(Shown()), paragraphs + QStringList{QString()});
 
     std::set<QString> seen;
@@ -397,7 +397,7 @@ TEST_F(RichEditTest, TheUsersEditsReachLines) {
 
 TEST_F(RichEditTest, RepeatedLoadsLeaveOneDocumentInTheWidget) {
     for (int i = 0; i < 3; ++i) {
-        Box->LoadRichText(KitHelpRtf(i % 2 == 1));
+        Box->LoadRichText(HelpRtf(i % 2 == 1));
     }
     Box->SetText(QStringLiteral("plain"));
     const QList<QTextDocument*> documents =
