@@ -19,9 +19,3 @@ QByteArray StoredData::LengthPrefixed(const QByteArray& Data, const char* What) 
     }
     return QByteArray::fromRawData(Data.constData() + 4, Data.size() - 4);
 }
-
-QByteArray StoredData::WithLength(const QByteArray& Payload) {
-    QByteArray out(4, '\0');
-    qToLittleEndian<quint32>(static_cast<quint32>(Payload.size()), out.data());
-    return out + Payload;
-}

@@ -8,6 +8,4 @@ namespace StoredData {
 // EInvalidGraphic naming What. The payload is not copied: it is a view into Data, valid while
 // Data is, for decoding on the spot (a photograph's bytes are the bulk of a layout).
 QByteArray LengthPrefixed(const QByteArray& Data, const char* What);
-// Prepends the 32-bit little-endian length.
-QByteArray WithLength(const QByteArray& Payload);
 } // namespace StoredData
