@@ -4,6 +4,9 @@
 #include "base/Types.h"
 
 #include <QString>
+#include <QStringView>
+
+#include <array>
 
 // Makes a board image open its First highlight's popup.
 inline constexpr unsigned WM_SHOWFIRST = WM_USER + 162;
@@ -34,6 +37,39 @@ using Kit::TOrientationType;
 using enum Kit::TJumperState;
 using enum Kit::TOrientationType;
 using enum Kit::THighlightType;
+
+// What a highlight type looks like and where its places are listed.
+struct THighlightTypeTraits {
+    THighlightType Type;
+    // The ring's colour and its strength, from 0 to 1, in the idle, lit and active looks.
+    TColor RingColor;
+    float IdleIntensity;
+    float LitIntensity;
+    float ActiveIntensity;
+    // The caption of the type's menu in the main menu bar, and the base of its component name.
+    QStringView MenuCaption;
+    QStringView MenuName;
+};
+
+// One row per type, in the order in which their menus stand in the bar, before "&Help".
+inline constexpr std::array<THighlightTypeTraits, 3> kHighlightTypes{{
+    {htSettings, clYellow, 0.5F, 0.75F, 1.0F, u"&Settings", u"Settings"},
+    {htCalibration, clRed, 0.5F, 0.75F, 1.0F, u"&Calibration", u"Calibration"},
+    {htOptions, clBlue, 0.25F, 0.5F, 1.0F, u"&Options", u"Options"},
+}};
+
+// The row of Type; a value outside the enumeration reads as htSettings, a new circle's type.
+constexpr const THighlightTypeTraits& HighlightTypeTraits(THighlightType Type) {
+    for (const THighlightTypeTraits& row : kHighlightTypes) {
+        if (row.Type == Type) {
+            return row;
+        }
+    }
+    return HighlightTypeTraits(htSettings);
+}
+static_assert(HighlightTypeTraits(htOptions).Type == htOptions &&
+              HighlightTypeTraits(htSettings).Type == htSettings &&
+              HighlightTypeTraits(htCalibration).Type == htCalibration);
 
 // Called with the radio panel as Sender.
 using TRadioPanelChangeEvent = TNotifyEvent;

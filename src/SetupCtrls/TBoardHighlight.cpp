@@ -35,25 +35,6 @@ std::unique_ptr<TBitmap> MakeImage() {
     return image;
 }
 
-struct TTypeLook {
-    TColor RingColor;
-    float Idle;
-    float Lit;
-    float Active;
-};
-
-TTypeLook LookOf(THighlightType Type) {
-    switch (Type) {
-    case htOptions:
-        return {clBlue, 0.25F, 0.5F, 1.0F};
-    case htCalibration:
-        return {clRed, 0.5F, 0.75F, 1.0F};
-    case htSettings:
-        break;
-    }
-    return {clYellow, 0.5F, 0.75F, 1.0F};
-}
-
 } // namespace
 
 TBoardHighlight::TBoardHighlight(TComponent* AOwner) : TGraphicControl(AOwner) {
@@ -101,11 +82,11 @@ void TBoardHighlight::SetHighlightType(THighlightType Value) {
         return;
     }
     FHighlightType = Value;
-    const TTypeLook look = LookOf(Value);
+    const THighlightTypeTraits& look = HighlightTypeTraits(Value);
     FRingColor = look.RingColor;
-    FIdleIntensity = look.Idle;
-    FLitIntensity = look.Lit;
-    FActiveIntensity = look.Active;
+    FIdleIntensity = look.IdleIntensity;
+    FLitIntensity = look.LitIntensity;
+    FActiveIntensity = look.ActiveIntensity;
     Invalidate();
 }
 
@@ -481,58 +462,8 @@ void TBoardHighlight::ShowPopup() {
 
     auto* popup = new TPopupForm(this);
     FPopup = popup;
-    popup->SetBorderStyle(bsSizeToolWin);
-    popup->SetFormStyle(fsStayOnTop);
     FPinned = false;
-
-    TRadioPanel* panel = FRadioPanel;
-    int textHeight = 58;
-    int layoutLeft = 0;
-    int layoutTop = 0;
-    if (panel != nullptr) {
-        textHeight = panel->MemoHeight();
-        popup->OnActivate = panel->OnActivate;
-        popup->OnDeactivate = panel->OnDeactivate;
-        layoutLeft = panel->Left();
-        layoutTop = panel->Top();
-        popup->AdoptPanel(*panel, textHeight);
-    } else {
-        popup->SetBounds(popup->Left(), popup->Top(), 194, 141);
-    }
-    popup->SetCaption(FDisplayTitle);
-    popup->SetBounds(popup->Left(), popup->Top(), std::max(194, popup->Width()),
-                     std::max(122, popup->Height()));
-    popup->Constraints()->SetMinWidth(popup->Width());
-    popup->Constraints()->SetMinHeight(popup->Height());
-    popup->SetTag(static_cast<int>(FHighlightType));
-    popup->SetPosition(poDesigned);
-
-    const TWinControl* board = Parent();
-    int left = 0;
-    int top = 0;
-    if (board != nullptr && panel != nullptr && IsClassNamed(board, "TBoardImage")) {
-        const auto* image = static_cast<const TBoardImage*>(board);
-        left = image->Left() - (image->LayoutLeft() - layoutLeft);
-        top = image->Top() - (image->LayoutTop() - layoutTop);
-    } else if (board != nullptr && panel != nullptr) {
-        left = board->Left();
-        top = board->Top();
-    } else if (board != nullptr) {
-        left = board->Left();
-        top = board->Top() + board->Height() + 38;
-    }
-    popup->SetBounds(left, top, popup->Width(), popup->Height());
-
-    popup->OnClose = [this](TObject* Sender, TCloseAction& Action) { PopupClosed(Sender, Action); };
-    popup->CreateContent(textHeight, panel != nullptr ? panel->Lines() : nullptr);
-    popup->MoveOntoScreen();
-
-    popup->Show();
-    if (panel != nullptr) {
-        panel->SetFocus();
-    } else {
-        popup->DoneButton()->SetFocus();
-    }
+    popup->Open();
 }
 
 void TBoardHighlight::DoneClick(TObject* /*Sender*/) {
@@ -558,68 +489,22 @@ void TBoardHighlight::PopupClosed(TObject* /*Sender*/, TCloseAction& /*Action*/)
 // The per-type menu.
 
 TMenuItem* TBoardHighlight::FindMenuEntry() const {
-    if (FMenu == nullptr) {
-        return nullptr;
-    }
-    const QString typeCaption = HighlightMenus::TypeMenuCaption(FHighlightType);
-    const TMenuItem* bar = FMenu->Items();
-    for (int i = 0; i < bar->Count(); ++i) {
-        const TMenuItem* typeMenu = bar->Items(i);
-        if (typeMenu->Caption() != typeCaption) {
-            continue;
-        }
-        for (int j = 0; j < typeMenu->Count(); ++j) {
-            if (typeMenu->Items(j)->Caption() == FTitle) {
-                return typeMenu->Items(j);
-            }
-        }
-    }
-    return nullptr;
+    return FMenu != nullptr ? HighlightMenus::FindEntry(*FMenu->Items(), FHighlightType, FTitle)
+                            : nullptr;
 }
 
 void TBoardHighlight::AddMenuEntry() {
     if (FMenu == nullptr) {
         return;
     }
-    TComponent* owner = FMenu->Owner() != nullptr ? FMenu->Owner() : FMenu;
-    const QString typeCaption = HighlightMenus::TypeMenuCaption(FHighlightType);
-    TMenuItem* bar = FMenu->Items();
-    TMenuItem* typeMenu = nullptr;
-    for (int i = 0; i < bar->Count() && typeMenu == nullptr; ++i) {
-        if (bar->Items(i)->Caption() == typeCaption) {
-            typeMenu = bar->Items(i);
-        }
-    }
-    if (typeMenu != nullptr) {
-        for (int j = 0; j < typeMenu->Count(); ++j) {
-            if (typeMenu->Items(j)->Caption() == FTitle) {
-                return;
-            }
-        }
-    } else {
-        typeMenu = new TMenuItem(owner);
-        typeMenu->SetName(
-            HighlightMenus::SmallestFreeName(*owner, HighlightMenus::TypeMenuName(FHighlightType)));
-        typeMenu->SetCaption(typeCaption);
-        bar->Insert(HighlightMenus::InsertPosition(*bar, FHighlightType), typeMenu);
-    }
-    if (FTitle.isEmpty()) {
-        return;
-    }
-    auto* entry = new TMenuItem(owner);
-    // A title without any letter has no identifier form; the bare number would not be a
-    // valid component name.
-    const QString base = FIdentTitle.isEmpty() ? QStringLiteral("MenuEntry") : FIdentTitle;
-    entry->SetName(HighlightMenus::SmallestFreeName(*owner, base));
-    entry->SetCaption(FTitle);
     // The entry belongs to the menu's owner and may outlive this highlight; once the
     // highlight is gone, choosing the entry does nothing.
-    entry->OnClick = [self = QPointer<TBoardHighlight>(this)](TObject* Sender) {
-        if (self) {
-            self->MenuEntryClick(Sender);
-        }
-    };
-    typeMenu->Add(entry);
+    HighlightMenus::AddEntry(*FMenu, FHighlightType, FTitle, FIdentTitle,
+                             [self = QPointer<TBoardHighlight>(this)](TObject* Sender) {
+                                 if (self) {
+                                     self->MenuEntryClick(Sender);
+                                 }
+                             });
 }
 
 void TBoardHighlight::CheckMenuEntry(bool Checked) {

@@ -1,6 +1,7 @@
 #include "TPopupForm.h"
 
 #include "TBoardHighlight.h"
+#include "TBoardImage.h"
 #include "TRadioPanel.h"
 #include "controls/TStatusPanels.h"
 #include "system/SystemCalls.h"
@@ -12,6 +13,15 @@ constexpr int kButtonHeight = 25;
 constexpr int kStatusHeight = 19;
 // The buttons' row and the status strip below the text box, with the gaps around them.
 constexpr int kBelowText = 51;
+// The text box's height in a window without a panel, as a new panel's MemoHeight.
+constexpr int kPlainTextHeight = 58;
+// The least outer size of the window, also the width of one without a panel.
+constexpr int kLeastWidth = 194;
+constexpr int kLeastHeight = 122;
+// The outer height of a window without a panel.
+constexpr int kPlainHeight = 141;
+// A window without a panel stands this far below the board's bottom edge.
+constexpr int kGapBelowBoard = 38;
 } // namespace
 
 TPopupForm::TPopupForm(TBoardHighlight* AHighlight) : TForm(AHighlight), FHighlight(AHighlight) {}
@@ -22,6 +32,63 @@ void TPopupForm::PrepareFirstPopup() {
         prepared = true;
         // A form's own font, which its controls take.
         PrepareFirstControls(TFont());
+    }
+}
+
+void TPopupForm::Open() {
+    SetBorderStyle(bsSizeToolWin);
+    SetFormStyle(fsStayOnTop);
+
+    TRadioPanel* panel = FHighlight->RadioPanel();
+    int textHeight = kPlainTextHeight;
+    int layoutLeft = 0;
+    int layoutTop = 0;
+    if (panel != nullptr) {
+        textHeight = panel->MemoHeight();
+        OnActivate = panel->OnActivate;
+        OnDeactivate = panel->OnDeactivate;
+        layoutLeft = panel->Left();
+        layoutTop = panel->Top();
+        AdoptPanel(*panel, textHeight);
+    } else {
+        SetBounds(Left(), Top(), kLeastWidth, kPlainHeight);
+    }
+    SetCaption(FHighlight->DisplayTitle());
+    SetBounds(Left(), Top(), std::max(kLeastWidth, Width()), std::max(kLeastHeight, Height()));
+    Constraints()->SetMinWidth(Width());
+    Constraints()->SetMinHeight(Height());
+    SetTag(static_cast<int>(FHighlight->HighlightType()));
+    SetPosition(poDesigned);
+
+    // On a board image the panel keeps its place relative to the board as the layout had it,
+    // wherever the board has moved since.
+    const TWinControl* board = FHighlight->Parent();
+    int left = 0;
+    int top = 0;
+    if (board != nullptr && panel != nullptr && FHighlight->OnBoardImage()) {
+        const auto* image = static_cast<const TBoardImage*>(board);
+        left = image->Left() - (image->LayoutLeft() - layoutLeft);
+        top = image->Top() - (image->LayoutTop() - layoutTop);
+    } else if (board != nullptr && panel != nullptr) {
+        left = board->Left();
+        top = board->Top();
+    } else if (board != nullptr) {
+        left = board->Left();
+        top = board->Top() + board->Height() + kGapBelowBoard;
+    }
+    SetBounds(left, top, Width(), Height());
+
+    OnClose = [h = FHighlight](TObject* Sender, TCloseAction& Action) {
+        h->PopupClosed(Sender, Action);
+    };
+    CreateContent(textHeight, panel != nullptr ? panel->Lines() : nullptr);
+    MoveOntoScreen();
+
+    Show();
+    if (panel != nullptr) {
+        panel->SetFocus();
+    } else {
+        DoneButton()->SetFocus();
     }
 }
 

@@ -34,6 +34,11 @@ public:
     bool CloseOnLeave() const { return FCloseOnLeave; }
     void SetCloseOnLeave(bool Value) { FCloseOnLeave = Value; }
 
+    // Builds the window for its highlight's place and shows it: around the highlight's panel,
+    // where the layout put the panel beside the board, or without a panel a plain window below
+    // the board; captioned with the place's title and tagged with its type. The focus goes to
+    // the panel, or without one to the Done button.
+    void Open();
     // Takes the panel in at the top of the client area and sizes the client area for it and
     // a text box TextHeight pixels high.
     void AdoptPanel(TRadioPanel& Panel, int TextHeight);

@@ -714,3 +714,100 @@ INSTANTIATE_TEST_SUITE_P(
         TwoTypesWalkCase{"SettingsAlphaPreviousWraps", "&Settings/Alpha", false, "&Settings/Gamma"},
         TwoTypesWalkCase{"SettingsGammaNextWraps", "&Settings/Gamma", true, "&Settings/Alpha"}),
     [](const ::testing::TestParamInfo<TwoTypesWalkCase>& info) { return info.param.Name; });
+
+namespace {
+
+TMenuItem* AddMenuItem(TComponent& Owner, TMenuItem& Parent, const QString& Caption) {
+    auto* item = new TMenuItem(&Owner);
+    item->SetCaption(Caption);
+    Parent.Add(item);
+    return item;
+}
+
+} // namespace
+
+// The circles' search for their entry: the menus captioned exactly as the type's, in the bar's
+// order, and in them the first item captioned exactly as asked.
+TEST(HighlightMenus, FindEntrySearchesEveryMenuOfTheTypeInTheBarsOrder) {
+    TForm owner(nullptr);
+    TMainMenu menu(&owner);
+    TMenuItem& bar = *menu.Items();
+    TMenuItem* file = AddMenuItem(owner, bar, "&File");
+    AddMenuItem(owner, *file, "Ports");
+    TMenuItem* lower = AddMenuItem(owner, bar, "&options");
+    AddMenuItem(owner, *lower, "Ports");
+    TMenuItem* firstOptions = AddMenuItem(owner, bar, "&Options");
+    AddMenuItem(owner, *firstOptions, "Plain");
+    TMenuItem* secondOptions = AddMenuItem(owner, bar, "&Options");
+    AddMenuItem(owner, *secondOptions, "ports");
+    TMenuItem* ports = AddMenuItem(owner, *secondOptions, "Ports");
+    AddMenuItem(owner, *secondOptions, "Ports");
+    TMenuItem* settings = AddMenuItem(owner, bar, "&Settings");
+    TMenuItem* settingsPorts = AddMenuItem(owner, *settings, "Ports");
+
+    EXPECT_EQ(HighlightMenus::FindTypeMenu(bar, htOptions), firstOptions);
+    EXPECT_EQ(HighlightMenus::FindTypeMenu(bar, htSettings), settings);
+    EXPECT_EQ(HighlightMenus::FindTypeMenu(bar, htCalibration), nullptr);
+    EXPECT_EQ(HighlightMenus::FindEntry(bar, htOptions, "Ports"), ports);
+    EXPECT_EQ(HighlightMenus::FindEntry(bar, htSettings, "Ports"), settingsPorts);
+    EXPECT_EQ(HighlightMenus::FindEntry(bar, htCalibration, "Ports"), nullptr);
+    EXPECT_EQ(HighlightMenus::FindEntry(bar, htOptions, "PORTS"), nullptr);
+    EXPECT_EQ(HighlightMenus::FindEntry(bar, htOptions, "Port"), nullptr);
+}
+
+TEST(HighlightMenus, AddEntryMakesTheTypeMenuOnceAndEachEntryOnce) {
+    TForm owner(nullptr);
+    TMainMenu menu(&owner);
+    TMenuItem& bar = *menu.Items();
+    AddMenuItem(owner, bar, "&File");
+    AddMenuItem(owner, bar, "&Help");
+    int clicks = 0;
+    TObject* clickedBy = nullptr;
+    TMenuItem* fan =
+        HighlightMenus::AddEntry(menu, htCalibration, "&Fan", "Fan", [&](TObject* Sender) {
+            ++clicks;
+            clickedBy = Sender;
+        });
+    ASSERT_NE(fan, nullptr);
+    EXPECT_EQ(Captions(&bar), QStringList({"&File", "&Calibration", "&Help"}));
+    TMenuItem* calibration = bar.Items(1);
+    EXPECT_EQ(calibration->Name(), "Calibration1");
+    EXPECT_EQ(calibration->Owner(), &owner);
+    EXPECT_EQ(fan->Parent(), calibration);
+    EXPECT_EQ(fan->Owner(), &owner);
+    EXPECT_EQ(fan->Name(), "Fan1");
+    EXPECT_EQ(fan->Caption(), "&Fan");
+    ASSERT_TRUE(static_cast<bool>(fan->OnClick));
+    fan->OnClick(fan);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(clickedBy, fan);
+
+    // Found already: nothing is added.
+    EXPECT_EQ(HighlightMenus::AddEntry(menu, htCalibration, "&Fan", "Fan", nullptr), nullptr);
+    TMenuItem* number = HighlightMenus::AddEntry(menu, htCalibration, "12", "", nullptr);
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->Name(), "MenuEntry1");
+    EXPECT_EQ(Captions(calibration), QStringList({"&Fan", "12"}));
+    EXPECT_EQ(Captions(&bar), QStringList({"&File", "&Calibration", "&Help"}));
+
+    // An empty caption makes the type menu and no entry.
+    EXPECT_EQ(HighlightMenus::AddEntry(menu, htSettings, "", "", nullptr), nullptr);
+    EXPECT_EQ(Captions(&bar), QStringList({"&File", "&Settings", "&Calibration", "&Help"}));
+    EXPECT_EQ(bar.Items(1)->Name(), "Settings1");
+    EXPECT_EQ(bar.Items(1)->Count(), 0);
+}
+
+// A type value from outside the enumeration is taken for Settings, a new circle's own type.
+TEST(HighlightMenus, AnUnknownTypeIsTakenForSettings) {
+    const auto unknown = static_cast<THighlightType>(7);
+    EXPECT_EQ(HighlightMenus::TypeMenuCaption(unknown), "&Settings");
+    EXPECT_EQ(HighlightMenus::TypeMenuName(unknown), "Settings");
+    EXPECT_EQ(HighlightMenus::InsertBefore(unknown),
+              QStringList({"&Calibration", "&Options", "&Help"}));
+    TBoardHighlight circle(nullptr);
+    circle.SetHighlightType(htOptions);
+    circle.SetHighlightType(unknown);
+    EXPECT_EQ(circle.RingColor(), clYellow);
+    EXPECT_FLOAT_EQ(circle.IdleIntensity(), 0.5F);
+    EXPECT_FLOAT_EQ(circle.LitIntensity(), 0.75F);
+}

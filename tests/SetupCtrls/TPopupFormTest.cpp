@@ -157,6 +157,24 @@ TEST_F(PopupFormTest, WithoutPanelThePopupHasItsOwnSizeBelowTheBoard) {
     EXPECT_FALSE(Panel->InPopup());
 }
 
+// A popup opened for a circle that stands on no board has no board to go below.
+TEST_F(PopupFormTest, OpenedForACircleWithoutABoardItStandsAtTheScreensCorner) {
+    ExpectToolWindowFrame();
+    auto* lone = new TBoardHighlight(Form.get());
+    lone->SetTitle(QStringLiteral("Lone &Spot"));
+    lone->SetHighlightType(htCalibration);
+    auto* popup = new TPopupForm(lone);
+    popup->Open();
+    EXPECT_TRUE(popup->Visible());
+    EXPECT_EQ(popup->BoundsRect(), Bounds(0, 0, 194, 141));
+    EXPECT_EQ(popup->Caption(), "Lone Spot");
+    EXPECT_EQ(popup->Tag(), 2);
+    EXPECT_EQ(popup->BorderStyle(), bsSizeToolWin);
+    EXPECT_EQ(popup->FormStyle(), fsStayOnTop);
+    EXPECT_EQ(popup->StatusMemo()->BoundsRect(), Bounds(6, 9, 174, 58));
+    EXPECT_EQ(BackendProbe::FocusWidget(popup), BackendProbe::Widget(popup->DoneButton()));
+}
+
 TEST_F(PopupFormTest, SmallPanelGetsTheLeastSizeAndTheTextBoxTakesTheRest) {
     ExpectToolWindowFrame();
     Panel->SetBounds(-120, 304, 100, 9);
