@@ -12,7 +12,10 @@
 namespace {
 
 void PaintRepeatedly(benchmark::State& state, TOrientationType Orientation, int Width, int Height) {
+    // A bare window to paint it in, as a window paints its graphic children.
+    TWinControl holder(nullptr);
     TThreeJumper jumper(nullptr);
+    jumper.SetParent(&holder);
     // Set before the first paint, so the size is taken as the fitting one.
     jumper.SetBounds(0, 0, Width, Height);
     jumper.SetOrientation(Orientation);
@@ -20,7 +23,7 @@ void PaintRepeatedly(benchmark::State& state, TOrientationType Orientation, int 
     QImage target(Width, Height, QImage::Format_RGB32);
     QPainter painter(&target);
     for (auto _ : state) {
-        BackendProbe::PaintOn(jumper, painter);
+        BackendProbe::Paint(&holder, painter, Rect(0, 0, Width, Height), &target);
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations());

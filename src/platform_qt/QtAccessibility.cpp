@@ -4,7 +4,6 @@
 #include "QtAccessibleHost.h"
 #include "QtFormWindow.h"
 #include "QtWidgetHost.h"
-#include "QtWidgetSet.h"
 #include "QtWinControl.h"
 #include "controls/TForm.h"
 #include "system/ExceptionBoundary.h"
@@ -95,7 +94,7 @@ bool QtAccessibility::Active() {
     return gObservedActive || QAccessible::isActive();
 }
 
-void QtAccessibility::SetEventTap(BackendKey, std::function<void(QAccessibleEvent&)> Tap) {
+void QtAccessibility::SetEventTap(std::function<void(QAccessibleEvent&)> Tap) {
     gTap = std::move(Tap);
 }
 
@@ -109,7 +108,7 @@ void QtAccessibility::Send(QAccessibleEvent& Event) {
 QWidget* QtAccessibility::WidgetOf(const TWinControl* Control) {
     // A control whose window is not made yet (a kind makes it in its own constructor, after
     // its base has set the bounds) has nothing to show assistive technology so far.
-    const QtWinControl* handle = QtWinControl::Of(Control->Handle(QtWidgetSet::Key()));
+    const QtWinControl* handle = QtWinControl::Of(Control->Handle(WSAccessibility::Key()));
     return handle != nullptr ? handle->Widget() : nullptr;
 }
 
@@ -118,7 +117,7 @@ QWidget* QtAccessibility::WidgetNeeded(TWinControl* Control) {
     if (Control->IsDestroying()) {
         return WidgetOf(Control);
     }
-    return QtWinControl::Of(&Control->HandleNeeded(QtWidgetSet::Key()))->Widget();
+    return QtWinControl::Of(&Control->HandleNeeded(WSAccessibility::Key()))->Widget();
 }
 
 QAccessibleInterface* QtAccessibility::InterfaceOf(TControl* Control) {

@@ -9,7 +9,6 @@
 // control.
 
 #include "controls/TControl.h"
-#include "ws/BackendKey.h"
 #include "ws/WSAccessibility.h"
 
 #include <QAccessible>
@@ -48,10 +47,12 @@ public:
     static QAccessible::State State(const TControl* Control);
     // Runs a control's default action from assistive technology.
     static void DoDefaultAction(TControl* Control);
+    // For the back end's probe: the key to the windows of the controls asked about.
+    using WSAccessibility::Key;
 
     // Test seam: sees every event the bridge sends. Qt runs its own update handler only where
     // a platform bridge is active, which the offscreen platform never is.
-    static void SetEventTap(BackendKey, std::function<void(QAccessibleEvent&)> Tap);
+    static void SetEventTap(std::function<void(QAccessibleEvent&)> Tap);
 
 private:
     static void Send(QAccessibleEvent& Event);

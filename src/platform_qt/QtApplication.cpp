@@ -2,7 +2,6 @@
 
 #include "QtAccessibility.h"
 #include "QtFormWindow.h"
-#include "QtWidgetSet.h"
 #include "graphics/Colors.h"
 #include "system/TApplication.h"
 
@@ -62,7 +61,7 @@ void QtApplication::AboutToBlock(TApplication* Application) {
     }
     FPaintWait->stop();
     FPaintWaitOver = false;
-    Application->Idle(QtWidgetSet::Key());
+    Application->Idle(WSApplication::Key());
 }
 
 bool QtApplication::PaintPending() {

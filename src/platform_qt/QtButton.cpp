@@ -1,6 +1,5 @@
 #include "QtButton.h"
 
-#include "QtWidgetSet.h"
 #include "controls/TButton.h"
 #include "graphics/Colors.h"
 #include "graphics/TFont.h"
@@ -59,7 +58,7 @@ QtButton::QtButton(TButton* Button) : QtWinControl(Button, new PushButton) {
     auto* button = static_cast<QPushButton*>(Widget());
     // Whatever pressed the button (mouse, Space, Enter, Esc, accelerator), Qt reports one click.
     QObject::connect(button, &QPushButton::clicked, button, [Button] {
-        Guarded(Button, [Button] { Button->ButtonClicked(QtWidgetSet::Key()); });
+        Guarded(Button, [Button] { Button->ButtonClicked(WSButton::Key()); });
     });
     FEnter = MakeShortcut(button, {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     FEscape = MakeShortcut(button, {QKeySequence(Qt::Key_Escape)});

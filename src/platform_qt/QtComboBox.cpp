@@ -1,6 +1,5 @@
 #include "QtComboBox.h"
 
-#include "QtWidgetSet.h"
 #include "controls/TComboBox.h"
 #include "graphics/Colors.h"
 #include "graphics/TFont.h"
@@ -39,10 +38,10 @@ QtComboBox::QtComboBox(TComboBox* Control)
     box->setInsertPolicy(QComboBox::NoInsert);
     FConnections.push_back(
         QObject::connect(box, &QComboBox::currentIndexChanged, box, [this](int Index) {
-            Guarded(FControl, [&] { FControl->UserSelectionMoved(QtWidgetSet::Key(), Index); });
+            Guarded(FControl, [&] { FControl->UserSelectionMoved(WSComboBox::Key(), Index); });
         }));
     FConnections.push_back(QObject::connect(box, &QComboBox::activated, box, [this](int Index) {
-        Guarded(FControl, [&] { FControl->UserChose(QtWidgetSet::Key(), Index); });
+        Guarded(FControl, [&] { FControl->UserChose(WSComboBox::Key(), Index); });
     }));
 }
 
@@ -76,7 +75,7 @@ void QtComboBox::SetEditable(bool Editable) {
 void QtComboBox::ConnectEditor() {
     FConnections.push_back(
         QObject::connect(Box()->lineEdit(), &QLineEdit::textEdited, Box(), [this] {
-            Guarded(FControl, [&] { FControl->UserEdited(QtWidgetSet::Key()); });
+            Guarded(FControl, [&] { FControl->UserEdited(WSComboBox::Key()); });
         }));
 }
 

@@ -1,6 +1,6 @@
 #include "QtEnterLeave.h"
 
-#include "QtWidgetSet.h"
+#include "QtWinControl.h"
 #include "controls/TWinControl.h"
 #include "system/ExceptionBoundary.h"
 
@@ -83,7 +83,7 @@ void QtEnterLeave::Entered(QWidget* Widget) {
     }
     it->second.Inside = true;
     TWinControl* control = it->second.Control;
-    Guarded(control, [control] { control->MouseEnterWindow(QtWidgetSet::Key()); });
+    Guarded(control, [control] { control->MouseEnterWindow(QtWinControl::Key()); });
 }
 
 void QtEnterLeave::Left(QWidget* Widget) {
@@ -93,7 +93,7 @@ void QtEnterLeave::Left(QWidget* Widget) {
     }
     it->second.Inside = false;
     TWinControl* control = it->second.Control;
-    Guarded(control, [control] { control->MouseLeaveWindow(QtWidgetSet::Key()); });
+    Guarded(control, [control] { control->MouseLeaveWindow(QtWinControl::Key()); });
 }
 
 void QtEnterLeave::ScheduleResync() {

@@ -14,6 +14,9 @@ class TForm;
 
 class QtForm : public QtWinControl, public WSForm {
 public:
+    // For the form's window, which reports the window's events, and the back end's probe.
+    using WSForm::Key;
+
     explicit QtForm(TForm* Form);
     ~QtForm() override;
 

@@ -1,7 +1,6 @@
 #include "QtFormWindow.h"
 
 #include "QtForm.h"
-#include "QtWidgetSet.h"
 #include "controls/TForm.h"
 #include "system/ExceptionBoundary.h"
 #include "system/TApplication.h"
@@ -70,7 +69,7 @@ void QtFormWindow::resizeEvent(QResizeEvent* /*Event*/) {
     if (!FHandle->IsSyncing()) {
         const auto syncing = FHandle->Syncing();
         Guarded(FForm, [this] {
-            FForm->WindowResized(QtWidgetSet::Key(), width(), height() - MenuBarHeight());
+            FForm->WindowResized(QtForm::Key(), width(), height() - MenuBarHeight());
         });
     }
 }
@@ -78,27 +77,26 @@ void QtFormWindow::resizeEvent(QResizeEvent* /*Event*/) {
 void QtFormWindow::moveEvent(QMoveEvent* /*Event*/) {
     if (!FHandle->IsSyncing()) {
         const auto syncing = FHandle->Syncing();
-        Guarded(FForm, [this] { FForm->WindowMoved(QtWidgetSet::Key(), pos().x(), pos().y()); });
+        Guarded(FForm, [this] { FForm->WindowMoved(QtForm::Key(), pos().x(), pos().y()); });
     }
 }
 
 void QtFormWindow::closeEvent(QCloseEvent* Event) {
     // The form decides: hide, free or end the program.
     Event->ignore();
-    Guarded(FForm, [this] { FForm->WindowCloseRequested(QtWidgetSet::Key()); });
+    Guarded(FForm, [this] { FForm->WindowCloseRequested(QtForm::Key()); });
 }
 
 void QtFormWindow::changeEvent(QEvent* Event) {
     if (Event->type() == QEvent::ActivationChange) {
         const bool active = isActiveWindow();
-        Guarded(FForm,
-                [this, active] { FForm->WindowActivationChanged(QtWidgetSet::Key(), active); });
+        Guarded(FForm, [this, active] { FForm->WindowActivationChanged(QtForm::Key(), active); });
     } else if (Event->type() == QEvent::WindowStateChange) {
         const Qt::WindowStates states = windowState();
         const TWindowState state = states.testFlag(Qt::WindowMinimized)   ? wsMinimized
                                    : states.testFlag(Qt::WindowMaximized) ? wsMaximized
                                                                           : wsNormal;
-        Guarded(FForm, [this, state] { FForm->WindowStateChanged(QtWidgetSet::Key(), state); });
+        Guarded(FForm, [this, state] { FForm->WindowStateChanged(QtForm::Key(), state); });
     }
     QWidget::changeEvent(Event);
 }

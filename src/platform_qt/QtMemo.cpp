@@ -1,6 +1,5 @@
 #include "QtMemo.h"
 
-#include "QtWidgetSet.h"
 #include "controls/TMemo.h"
 #include "graphics/Colors.h"
 #include "graphics/TFont.h"
@@ -19,7 +18,7 @@ QtMemo::QtMemo(TMemo* Memo) : QtWinControl(Memo, new QPlainTextEdit) {
     edit->setTabChangesFocus(true);
     FEdited = QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [Memo, edit] {
         const QString text = edit->toPlainText();
-        Guarded(Memo, [Memo, &text] { Memo->TextEdited(QtWidgetSet::Key(), text); });
+        Guarded(Memo, [Memo, &text] { Memo->TextEdited(WSMemo::Key(), text); });
     });
 }
 

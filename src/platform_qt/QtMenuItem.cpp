@@ -1,6 +1,5 @@
 #include "QtMenuItem.h"
 
-#include "QtWidgetSet.h"
 #include "controls/TMenuItem.h"
 #include "system/ExceptionBoundary.h"
 
@@ -12,7 +11,7 @@ QtMenuItem::QtMenuItem(TMenuItem* Item) : FItem(Item), FAction(std::make_unique<
     QObject::connect(FAction.get(), &QAction::triggered, Item, [this] {
         // Qt toggles a checkable action by itself; the mark is the program's to set.
         FAction->setChecked(FChecked);
-        Guarded(FItem, [this] { FItem->Chosen(QtWidgetSet::Key()); });
+        Guarded(FItem, [this] { FItem->Chosen(WSMenuItem::Key()); });
     });
 }
 

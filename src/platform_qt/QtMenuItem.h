@@ -16,6 +16,9 @@ class TMenuItem;
 
 class QtMenuItem : public WSMenuItem {
 public:
+    // For the back end's probe, which finds the action behind a menu item.
+    using WSMenuItem::Key;
+
     explicit QtMenuItem(TMenuItem* Item);
     ~QtMenuItem() override;
 

@@ -1,6 +1,5 @@
 #include "QtRichEdit.h"
 
-#include "QtWidgetSet.h"
 #include "controls/TRichEdit.h"
 #include "graphics/Colors.h"
 #include "graphics/TFont.h"
@@ -20,7 +19,7 @@ QtRichEdit::QtRichEdit(TRichEdit* RichEdit) : QtWinControl(RichEdit, new QTextEd
     edit->setAcceptRichText(false);
     FEdited = QObject::connect(edit, &QTextEdit::textChanged, edit, [RichEdit, edit] {
         const QString text = edit->toPlainText();
-        Guarded(RichEdit, [RichEdit, &text] { RichEdit->TextEdited(QtWidgetSet::Key(), text); });
+        Guarded(RichEdit, [RichEdit, &text] { RichEdit->TextEdited(WSMemo::Key(), text); });
     });
 }
 

@@ -1,7 +1,7 @@
 #include "QtWidgetHost.h"
 
 #include "QtEnterLeave.h"
-#include "QtWidgetSet.h"
+#include "QtWinControl.h"
 #include "controls/TWinControl.h"
 #include "graphics/QtRectConversions.h"
 #include "system/ExceptionBoundary.h"
@@ -65,7 +65,7 @@ void QtWidgetHost::paintEvent(QPaintEvent* Event) {
         const TRect region = ToTRect(Event->region().boundingRect());
         // An error box must not open inside a paint; the error is reported once painting is done.
         GuardedDeferred(FControl, [&] {
-            FControl->PaintHandler(QtWidgetSet::Key(), painter, region, surface, origin);
+            FControl->PaintHandler(QtWinControl::Key(), painter, region, surface, origin);
         });
     }
     // A control may move itself while painting (the board image centres itself). Qt has
@@ -93,7 +93,7 @@ std::intptr_t KeysOf(const QMouseEvent* Event) {
 void QtWidgetHost::ForwardMouse(QMouseEvent* Event, unsigned Msg) {
     const TPoint pos = Event->position().toPoint();
     const std::intptr_t keys = KeysOf(Event);
-    Guarded(FControl, [&] { FControl->MouseMessage(QtWidgetSet::Key(), Msg, keys, pos); });
+    Guarded(FControl, [&] { FControl->MouseMessage(QtWinControl::Key(), Msg, keys, pos); });
 }
 
 void QtWidgetHost::mousePressEvent(QMouseEvent* Event) {

@@ -1,16 +1,12 @@
 #pragma once
-// The Qt widget set: makes the Qt back end's object of each kind and the keys that the back
-// end's calls into the core take. Only the back end and the tests' door to it include this
-// header; the program registers the set through RegisterQtWidgetSet.h.
+// The Qt widget set: makes the Qt back end's object of each kind. Only the back end and the tests'
+// door to it include this header; the program registers the set through RegisterQtWidgetSet.h.
 
 #include "QtAccessibility.h"
 #include "ws/WidgetSet.h"
 
 class QtWidgetSet : public WidgetSet {
 public:
-    // The key for the core's entry points, for the back end's classes.
-    static BackendKey Key() { return MakeKey(); }
-
     std::unique_ptr<WSWinControl> CreateWinControl(TWinControl* Control) override;
     std::unique_ptr<WSForm> CreateForm(TForm* Form) override;
     std::unique_ptr<WSButton> CreateButton(TButton* Button) override;

@@ -2,7 +2,6 @@
 
 #include "QtEnterLeave.h"
 #include "QtWidgetHost.h"
-#include "QtWidgetSet.h"
 #include "controls/TWinControl.h"
 #include "graphics/Colors.h"
 #include "graphics/QtRectConversions.h"
@@ -38,7 +37,7 @@ public:
 protected:
     bool eventFilter(QObject* /*Watched*/, QEvent* Event) override {
         if (Event->type() == QEvent::FocusIn) {
-            Guarded(FControl, [this] { FControl->FocusReceived(QtWidgetSet::Key()); });
+            Guarded(FControl, [this] { FControl->FocusReceived(QtWinControl::Key()); });
         }
         return false;
     }

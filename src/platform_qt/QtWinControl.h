@@ -48,6 +48,10 @@ public:
     void Raise() override;
     TPoint ClientToScreen(const TPoint& Point) const override;
 
+    // For the back end's helpers that report the widget's events (and the back end's probe):
+    // the key to the control's entry points.
+    using WSWinControl::Key;
+
     // For back-end classes and tests: the widget itself.
     QWidget* Widget() const { return FWidget.get(); }
 

@@ -263,15 +263,17 @@ class BoardHighlightDeviceSize : public ::testing::TestWithParam<DeviceSizeCase>
 
 TEST_P(BoardHighlightDeviceSize, LooksCoverTheDevicePixelsOfTheCircle) {
     const DeviceSizeCase& c = GetParam();
+    TWinControl holder(nullptr);
+    holder.SetBounds(0, 0, 80, 80);
     TBoardHighlight circle(nullptr);
+    circle.SetParent(&holder);
     circle.SetBounds(c.Left, 0, 65, 65);
     QImage surface(120, 120, QImage::Format_RGB32);
     surface.setDevicePixelRatio(1.5);
     surface.fill(Qt::white);
     {
         QPainter painter(&surface);
-        painter.translate(c.Left, 0);
-        BackendProbe::PaintOn(circle, painter);
+        BackendProbe::Paint(&holder, painter, holder.ClientRect());
     }
     EXPECT_EQ(circle.IdleImage().Width(), c.DeviceWidth);
     EXPECT_EQ(circle.IdleImage().Height(), 98);

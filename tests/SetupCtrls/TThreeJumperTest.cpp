@@ -366,13 +366,15 @@ TEST(JumperDegenerateSize, PaintsWithoutFailing) {
     for (const QSize size : {QSize(0, 16), QSize(40, 0), QSize(0, 0), QSize(1, 1), QSize(2, 3)}) {
         SCOPED_TRACE(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()).toStdString());
         for (const TOrientationType orientation : {otUp, otDown, otLeft, otRight}) {
+            TWinControl holder(nullptr);
             TThreeJumper jumper(nullptr);
+            jumper.SetParent(&holder);
             jumper.SetBounds(0, 0, size.width(), size.height());
             jumper.SetOrientation(orientation);
             jumper.SetJumperState(jsLeft);
             QImage target(8, 8, QImage::Format_RGB32);
             QPainter painter(&target);
-            EXPECT_NO_THROW(BackendProbe::PaintOn(jumper, painter));
+            EXPECT_NO_THROW(BackendProbe::Paint(&holder, painter, Rect(0, 0, 8, 8)));
         }
     }
 }

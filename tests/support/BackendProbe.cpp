@@ -5,7 +5,6 @@
 #include "QtFormWindow.h"
 #include "QtMenuItem.h"
 #include "QtRichEdit.h"
-#include "QtWidgetSet.h"
 #include "QtWinControl.h"
 #include "controls/TComboBox.h"
 #include "controls/TForm.h"
@@ -17,24 +16,16 @@
 #include <QComboBox>
 #include <QWidget>
 
-namespace {
-
-BackendKey Key() {
-    return QtWidgetSet::Key();
-}
-
-} // namespace
-
 QWidget* BackendProbe::Widget(TWinControl* Control) {
-    return QtWinControl::Of(&Control->HandleNeeded(Key()))->Widget();
+    return QtWinControl::Of(&Control->HandleNeeded(QtAccessibility::Key()))->Widget();
 }
 
 bool BackendProbe::HasWidget(const TWinControl* Control) {
-    return Control->Handle(Key()) != nullptr;
+    return Control->Handle(QtAccessibility::Key()) != nullptr;
 }
 
 QWidget* BackendProbe::Window(const TForm* Form) {
-    return dynamic_cast<QtForm*>(Form->Handle(Key()))->FormWindow();
+    return dynamic_cast<QtForm*>(Form->Handle(QtAccessibility::Key()))->FormWindow();
 }
 
 QComboBox* BackendProbe::ComboBox(TComboBox* Box) {
@@ -42,7 +33,7 @@ QComboBox* BackendProbe::ComboBox(TComboBox* Box) {
 }
 
 QTextDocument* BackendProbe::Document(TRichEdit* Box) {
-    return dynamic_cast<QtRichEdit*>(&Box->HandleNeeded(Key()))->Document();
+    return dynamic_cast<QtRichEdit*>(&Box->HandleNeeded(QtAccessibility::Key()))->Document();
 }
 
 QWidget* BackendProbe::FocusWidget(const TForm* Form) {
@@ -50,24 +41,25 @@ QWidget* BackendProbe::FocusWidget(const TForm* Form) {
 }
 
 QAction* BackendProbe::Action(const TMenuItem* Item) {
-    return static_cast<QtMenuItem*>(Item->Handle(Key()))->Action();
+    return static_cast<QtMenuItem*>(Item->Handle(QtMenuItem::Key()))->Action();
 }
 
 void BackendProbe::Mouse(TWinControl* Control, unsigned Msg, std::intptr_t Keys,
                          const TPoint& Pos) {
-    Control->MouseMessage(Key(), Msg, Keys, Pos);
+    Control->MouseMessage(QtWinControl::Key(), Msg, Keys, Pos);
 }
 
 void BackendProbe::LeaveWindow(TWinControl* Control) {
-    Control->MouseLeaveWindow(Key());
+    Control->MouseLeaveWindow(QtWinControl::Key());
 }
 
 void BackendProbe::EnterWindow(TWinControl* Control) {
-    Control->MouseEnterWindow(Key());
+    Control->MouseEnterWindow(QtWinControl::Key());
 }
 
-void BackendProbe::PaintOn(TGraphicControl& Control, QPainter& Painter) {
-    Control.PaintOn(Key(), Painter);
+void BackendProbe::Paint(TWinControl* Control, QPainter& Painter, const TRect& Region,
+                         const QImage* Surface) {
+    Control->PaintHandler(QtWinControl::Key(), Painter, Region, Surface, TPoint());
 }
 
 QImage BackendProbe::Grab(TWinControl* Control) {
@@ -79,7 +71,7 @@ QImage BackendProbe::Grab(TWinControl* Control, const TRect& Rect) {
 }
 
 void BackendProbe::Activate(TForm* Form, bool Active) {
-    Form->WindowActivationChanged(Key(), Active);
+    Form->WindowActivationChanged(QtForm::Key(), Active);
 }
 
 QAccessibleInterface* BackendProbe::Accessible(TControl* Control) {
@@ -87,5 +79,5 @@ QAccessibleInterface* BackendProbe::Accessible(TControl* Control) {
 }
 
 void BackendProbe::TapAccessibility(std::function<void(QAccessibleEvent&)> Tap) {
-    QtAccessibility::SetEventTap(Key(), std::move(Tap));
+    QtAccessibility::SetEventTap(std::move(Tap));
 }

@@ -36,7 +36,11 @@ public:
     static void Mouse(TWinControl* Control, unsigned Msg, std::intptr_t Keys, const TPoint& Pos);
     static void LeaveWindow(TWinControl* Control);
     static void EnterWindow(TWinControl* Control);
-    static void PaintOn(TGraphicControl& Control, QPainter& Painter);
+    // Paints Region of a windowed control as its window does: the control, then its graphic
+    // children. Surface is the image that Painter draws into, to read back from; without one,
+    // the region is drawn off screen first.
+    static void Paint(TWinControl* Control, QPainter& Painter, const TRect& Region,
+                      const QImage* Surface = nullptr);
     static QImage Grab(TWinControl* Control);
     static QImage Grab(TWinControl* Control, const TRect& Rect);
     static void Activate(TForm* Form, bool Active);

@@ -53,6 +53,6 @@ void TButton::SetCancel(bool Value) {
     }
 }
 
-void TButton::ButtonClicked(BackendKey) {
+void TButton::ButtonClicked(Badge<WSButton>) {
     Click();
 }

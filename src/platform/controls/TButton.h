@@ -31,7 +31,7 @@ public:
     void SetCancel(bool Value);
 
     // Entry point of the back end: the native button was pressed, however.
-    void ButtonClicked(BackendKey);
+    void ButtonClicked(Badge<WSButton>);
 
 protected:
     std::unique_ptr<WSWinControl> CreateWidgetSetObject() override;

@@ -181,16 +181,16 @@ void TComboBox::ColorChanged() {
     }
 }
 
-void TComboBox::UserSelectionMoved(BackendKey, int Index) {
+void TComboBox::UserSelectionMoved(Badge<WSComboBox>, int Index) {
     FItemIndex = Index;
 }
 
-void TComboBox::UserChose(BackendKey, int Index) {
+void TComboBox::UserChose(Badge<WSComboBox>, int Index) {
     FItemIndex = Index;
     Change();
 }
 
-void TComboBox::UserEdited(BackendKey) {
+void TComboBox::UserEdited(Badge<WSComboBox>) {
     Change();
 }
 

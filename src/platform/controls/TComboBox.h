@@ -79,9 +79,9 @@ public:
 
     // Entry points of the back end: the user moved the selection, chose an item, or edited
     // the text of an editable box.
-    void UserSelectionMoved(BackendKey, int Index);
-    void UserChose(BackendKey, int Index);
-    void UserEdited(BackendKey);
+    void UserSelectionMoved(Badge<WSComboBox>, int Index);
+    void UserChose(Badge<WSComboBox>, int Index);
+    void UserEdited(Badge<WSComboBox>);
 
 protected:
     // Calls OnChange.

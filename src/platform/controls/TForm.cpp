@@ -195,7 +195,7 @@ void TForm::UpdateSizeLimits() {
                            inside(c.MaxWidth(), frameW), inside(c.MaxHeight(), frameH));
 }
 
-void TForm::WindowResized(BackendKey, int ClientW, int ClientH) {
+void TForm::WindowResized(Badge<WSForm>, int ClientW, int ClientH) {
     const TFrameMetrics m = FrameMetrics(FBorderStyle);
     const int width = ClientW + 2 * m.Border;
     const int height = ClientH + 2 * m.Border + m.Caption + MenuHeight();
@@ -205,18 +205,18 @@ void TForm::WindowResized(BackendKey, int ClientW, int ClientH) {
     SetBounds(Left(), Top(), width, height);
 }
 
-void TForm::WindowMoved(BackendKey, int X, int Y) {
+void TForm::WindowMoved(Badge<WSForm>, int X, int Y) {
     if (X == Left() && Y == Top()) {
         return;
     }
     SetBounds(X, Y, Width(), Height());
 }
 
-void TForm::WindowStateChanged(BackendKey, TWindowState State) {
+void TForm::WindowStateChanged(Badge<WSForm>, TWindowState State) {
     FWindowState = State;
 }
 
-void TForm::WindowCloseRequested(BackendKey) {
+void TForm::WindowCloseRequested(Badge<WSForm>) {
     Close();
 }
 
@@ -389,7 +389,7 @@ void TForm::WndProc(TMessage& Message) {
 // The window that loses activation hears of it before the one that gains it. A form class
 // may handle WM_ACTIVATE completely; OnActivate and OnDeactivate still follow, through
 // CM_ACTIVATE and CM_DEACTIVATE.
-void TForm::WindowActivationChanged(BackendKey, bool IsActive) {
+void TForm::WindowActivationChanged(Badge<WSForm>, bool IsActive) {
     if (IsActive == FActive) {
         return;
     }

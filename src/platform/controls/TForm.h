@@ -115,11 +115,11 @@ public:
     void SetOnHide(TNotifyEvent Value) { OnHide = std::move(Value); }
 
     // Entry points of the back end: what the window reports.
-    void WindowResized(BackendKey, int ClientW, int ClientH);
-    void WindowMoved(BackendKey, int X, int Y);
-    void WindowActivationChanged(BackendKey, bool IsActive);
-    void WindowStateChanged(BackendKey, TWindowState State);
-    void WindowCloseRequested(BackendKey);
+    void WindowResized(Badge<WSForm>, int ClientW, int ClientH);
+    void WindowMoved(Badge<WSForm>, int X, int Y);
+    void WindowActivationChanged(Badge<WSForm>, bool IsActive);
+    void WindowStateChanged(Badge<WSForm>, TWindowState State);
+    void WindowCloseRequested(Badge<WSForm>);
     int MenuHeight() const;
 
 protected:

@@ -5,7 +5,6 @@
 
 #include "controls/TControl.h"
 #include "graphics/TCanvas.h"
-#include "ws/BackendKey.h"
 
 class TBitmap;
 
@@ -18,10 +17,6 @@ public:
     explicit TGraphicControl(TComponent* AOwner);
 
     TCanvas* Canvas() { return &FCanvas; }
-
-    // Entry point of the back end: paints the control alone, with nothing beneath it to read
-    // back.
-    void PaintOn(BackendKey, QPainter& Painter) { PaintOn(Painter, nullptr, TPoint(), true); }
 
 protected:
     virtual void Paint() {}

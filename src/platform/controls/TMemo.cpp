@@ -79,7 +79,7 @@ void TMemo::TakeShownText(const QString& Text) {
     FLines->SetStrings(SplitLines(Text));
 }
 
-void TMemo::TextEdited(BackendKey, const QString& Text) {
+void TMemo::TextEdited(Badge<WSMemo>, const QString& Text) {
     TakeShownText(Text);
 }
 

@@ -48,7 +48,7 @@ public:
     void SetWordWrap(bool Value);
 
     // Entry point of the back end: the user changed the text.
-    void TextEdited(BackendKey, const QString& Text);
+    void TextEdited(Badge<WSMemo>, const QString& Text);
 
 protected:
     std::unique_ptr<WSWinControl> CreateWidgetSetObject() override;

@@ -100,7 +100,7 @@ void TMenuItem::SetParentComponent(TComponent* Value) {
     }
 }
 
-void TMenuItem::Chosen(BackendKey) {
+void TMenuItem::Chosen(Badge<WSMenuItem>) {
     Click();
 }
 

@@ -4,8 +4,8 @@
 // mirrors into the toolkit's menus. An item owns nothing of its children: they are components of
 // their Owner. A parent item that goes away first destroys its children.
 
+#include "base/Badge.h"
 #include "base/TComponent.h"
-#include "ws/BackendKey.h"
 
 #include <QString>
 #include <memory>
@@ -64,9 +64,10 @@ public:
     TNotifyEvent GetOnClick() const { return OnClick; }
     void SetOnClick(TNotifyEvent Value) { OnClick = std::move(Value); }
 
-    // Entry points of the back end.
-    void Chosen(BackendKey);
-    WSMenuItem* Handle(BackendKey) const { return FHandle.get(); }
+    // Entry point of the item's widget-set object: the user chose the command.
+    void Chosen(Badge<WSMenuItem>);
+    // The widget-set object, for the back end's probe of the toolkit's menus.
+    WSMenuItem* Handle(Badge<WSMenuItem>) const { return FHandle.get(); }
 
 private:
     WSMenuItem* Handle() const { return FHandle.get(); }

@@ -498,7 +498,7 @@ void TWinControl::NoteFocused() {
     }
 }
 
-void TWinControl::FocusReceived(BackendKey) {
+void TWinControl::FocusReceived(Badge<WSWinControl>) {
     NoteFocused();
 }
 
@@ -585,7 +585,7 @@ QImage OffscreenSurface(int Width, int Height, double Ratio, TColor Background) 
 
 // A graphic child may read back what lies beneath it while it paints: straight from the image
 // the painter draws into where it can, else the region is drawn off screen first.
-void TWinControl::PaintHandler(BackendKey, QPainter& Painter, const TRect& Region,
+void TWinControl::PaintHandler(Badge<WSWinControl>, QPainter& Painter, const TRect& Region,
                                const QImage* Surface, const TPoint& SurfaceOrigin) {
     const bool readsBack = HasGraphicChildIn(Region) && !Region.IsEmpty();
     const QImage* direct = readsBack ? Surface : nullptr;
@@ -711,7 +711,8 @@ void TWinControl::UpdateMouseControl() {
     SetMouseControl(ControlAtPos(ScreenToClient(cursor), true));
 }
 
-void TWinControl::MouseMessage(BackendKey, unsigned Msg, std::intptr_t Keys, const TPoint& Pos) {
+void TWinControl::MouseMessage(Badge<WSWinControl>, unsigned Msg, std::intptr_t Keys,
+                               const TPoint& Pos) {
     FLastMousePos = ClientToScreen(Pos);
     TControl* target = FCaptureControl;
     if (target == nullptr) {
@@ -740,13 +741,13 @@ void TWinControl::MouseMessage(BackendKey, unsigned Msg, std::intptr_t Keys, con
     Perform(Msg, Keys, PointToLParam(Pos.x(), Pos.y()));
 }
 
-void TWinControl::MouseEnterWindow(BackendKey) {
+void TWinControl::MouseEnterWindow(Badge<WSWinControl>) {
     FMouseInside = true;
     FLastMousePos.reset();
     Perform(CM_MOUSEENTER, 0, 0);
 }
 
-void TWinControl::MouseLeaveWindow(BackendKey) {
+void TWinControl::MouseLeaveWindow(Badge<WSWinControl>) {
     FMouseInside = false;
     FLastMousePos.reset();
     SetMouseControl(nullptr);

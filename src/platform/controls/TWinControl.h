@@ -15,8 +15,8 @@
 // The child controls are owned by their Owner, not by this control; but a windowed control
 // that is destroyed destroys its child controls first, so that no child outlives its window.
 
+#include "base/Badge.h"
 #include "graphics/TCanvas.h"
-#include "ws/BackendKey.h"
 // TControl and TWinControl know each other, as in the classic design: a control's parent is
 // a windowed control, and the parent keeps the list of its children.
 #include "controls/TControl.h"
@@ -28,6 +28,7 @@
 class QImage;
 class QPainter;
 class TGraphicControl;
+class WSAccessibility;
 class WSWinControl;
 
 class TWinControl : public TControl {
@@ -80,21 +81,22 @@ public:
     // Lays out aligned and anchored children after this control's client size changed.
     void AlignControls();
 
-    // Entry points of the back end. Surface is the image that Painter draws straight into,
-    // with the control's (0, 0) at SurfaceOrigin, when the back end has one; else nullptr.
-    // Where the surface has more device pixels than logical ones (its device pixel ratio),
-    // SurfaceOrigin is rounded and the painter's device transform says where things lie.
-    WSWinControl* Handle(BackendKey) const { return FHandle.get(); }
-    // For a back end asked about a control whose window is not made yet.
-    WSWinControl& HandleNeeded(BackendKey) { return HandleNeeded(); }
-    void PaintHandler(BackendKey, QPainter& Painter, const TRect& Region, const QImage* Surface,
-                      const TPoint& SurfaceOrigin);
-    void MouseMessage(BackendKey, unsigned Msg, std::intptr_t Keys, const TPoint& Pos);
-    void MouseEnterWindow(BackendKey);
-    void MouseLeaveWindow(BackendKey);
+    // For the accessibility bridge, which finds the window of a control it is asked about;
+    // HandleNeeded for a control whose window is not made yet.
+    WSWinControl* Handle(Badge<WSAccessibility>) const { return FHandle.get(); }
+    WSWinControl& HandleNeeded(Badge<WSAccessibility>) { return HandleNeeded(); }
+    // Entry points of the control's window. Surface is the image that Painter draws straight
+    // into, with the control's (0, 0) at SurfaceOrigin, when the back end has one; else
+    // nullptr. Where the surface has more device pixels than logical ones (its device pixel
+    // ratio), SurfaceOrigin is rounded and the painter's device transform says where things lie.
+    void PaintHandler(Badge<WSWinControl>, QPainter& Painter, const TRect& Region,
+                      const QImage* Surface, const TPoint& SurfaceOrigin);
+    void MouseMessage(Badge<WSWinControl>, unsigned Msg, std::intptr_t Keys, const TPoint& Pos);
+    void MouseEnterWindow(Badge<WSWinControl>);
+    void MouseLeaveWindow(Badge<WSWinControl>);
     // The window took the keyboard focus (the user tabbed or clicked to it, or the system
     // gave it back to its window).
-    void FocusReceived(BackendKey);
+    void FocusReceived(Badge<WSWinControl>);
 
 protected:
     // A bare windowed control, made on its own, is a window of its own from the start. A kind

@@ -52,7 +52,7 @@ void TApplication::ProcessMessages() {
     FHandle->ProcessMessages();
 }
 
-void TApplication::Idle(BackendKey) {
+void TApplication::Idle(Badge<WSApplication>) {
     if (!OnIdle || FInIdle) {
         return;
     }

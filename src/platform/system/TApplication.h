@@ -2,8 +2,8 @@
 // The one application object: it runs the message loop (through its widget set's WSApplication),
 // calls OnIdle whenever the loop is about to wait, and reports exceptions that reach it.
 
+#include "base/Badge.h"
 #include "base/TComponent.h"
-#include "ws/BackendKey.h"
 
 #include <QString>
 #include <exception>
@@ -58,7 +58,7 @@ public:
     TExceptionEvent OnException;
 
     // Entry point of the back end: the loop is about to wait.
-    void Idle(BackendKey);
+    void Idle(Badge<WSApplication>);
 
 private:
     std::unique_ptr<WSApplication> FHandle;

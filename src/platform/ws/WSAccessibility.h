@@ -2,6 +2,7 @@
 // The widget set's bridge to assistive technology: it hears what changed in a control, and of
 // a control going away (first while it still sits in its parent, then once it has left it).
 
+#include "base/Badge.h"
 #include "controls/TControl.h"
 
 class WSAccessibility {
@@ -14,4 +15,9 @@ public:
     virtual void ControlChanged(TControl* Control, TControl::TAccessibleChange Change) = 0;
     virtual void ControlDestroying(TControl* Control) = 0;
     virtual void ControlDestroyed(TControl* Control) = 0;
+
+protected:
+    // The key to the core's entry points that this kind reports to: only its implementations
+    // make it.
+    static Badge<WSAccessibility> Key() { return {}; }
 };

@@ -3,6 +3,7 @@
 // loop. It tells the application when the loop is about to wait with no window waiting for its
 // first paint (the idle moment), and shows the standard error box.
 
+#include "base/Badge.h"
 #include <QString>
 
 class WSApplication {
@@ -17,4 +18,9 @@ public:
     virtual void ProcessMessages() = 0;
     virtual void ShowErrorBox(const QString& Title, const QString& Text) = 0;
     virtual void SetDesktopEntry(const QString& Name) = 0;
+
+protected:
+    // The key to the core's entry points that this kind reports to: only its implementations
+    // make it.
+    static Badge<WSApplication> Key() { return {}; }
 };

@@ -3,6 +3,7 @@
 // row height; the box reports back only what the user does, never the changes made from here.
 
 #include "WSWinControl.h"
+#include "base/Badge.h"
 
 #include <QStringList>
 
@@ -18,4 +19,9 @@ public:
     virtual void SetFieldColor(TColor Color) = 0;
     // Stops reporting to the control, which is going away.
     virtual void Disconnect() = 0;
+
+protected:
+    // The key to the core's entry points that this kind reports to: only its implementations
+    // make it.
+    static Badge<WSComboBox> Key() { return {}; }
 };

@@ -3,6 +3,7 @@
 // The form keeps its outer frame; the widget set turns it into the window's size and place.
 
 #include "WSWinControl.h"
+#include "base/Badge.h"
 
 class WSMenuItem;
 
@@ -24,4 +25,9 @@ public:
     // out again.
     virtual void AttachMenu(WSMenuItem* Root) = 0;
     virtual void DetachMenu(WSMenuItem* Root) = 0;
+
+protected:
+    // The key to the core's entry points that this kind reports to: only its implementations
+    // make it.
+    static Badge<WSForm> Key() { return {}; }
 };

@@ -3,6 +3,7 @@
 // once it has any. A main menu's root item has no menu of its own: its children go into the
 // menu bar of the form it is attached to. The item reports a choice back to its TMenuItem.
 
+#include "base/Badge.h"
 #include <QString>
 
 class WSMenuItem {
@@ -20,4 +21,9 @@ public:
     // Puts Child before Before (at the end when Before is nullptr).
     virtual void InsertChild(WSMenuItem* Child, WSMenuItem* Before) = 0;
     virtual void RemoveChild(WSMenuItem* Child) = 0;
+
+protected:
+    // The key to the core's entry points that this kind reports to: only its implementations
+    // make it.
+    static Badge<WSMenuItem> Key() { return {}; }
 };

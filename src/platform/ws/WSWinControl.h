@@ -5,6 +5,7 @@
 // kind of windowed control derives from this class, virtually, so that a widget set can
 // implement the common verbs once and each kind's own verbs beside them.
 
+#include "base/Badge.h"
 #include "base/Types.h"
 
 #include <QString>
@@ -39,4 +40,9 @@ public:
     // Puts the window above its siblings; called for each windowed child in z-order.
     virtual void Raise() = 0;
     virtual TPoint ClientToScreen(const TPoint& Point) const = 0;
+
+protected:
+    // The key to the core's entry points that this kind reports to: only its implementations
+    // make it.
+    static Badge<WSWinControl> Key() { return {}; }
 };

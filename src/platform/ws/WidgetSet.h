@@ -7,8 +7,6 @@
 // Owns nothing it makes: each object belongs to the core object it was made for. The
 // registered widget set itself lives until another is registered or the program ends.
 
-#include "ws/BackendKey.h"
-
 #include <QString>
 #include <memory>
 #include <vector>
@@ -65,10 +63,6 @@ public:
     // toolkit (style metrics, the font, painting caches), so that the first window holding
     // them appears as fast as later ones. Makes no window and changes nothing that shows.
     virtual void PrepareFirstControls(const TFont& /*Font*/) {}
-
-protected:
-    // Only a widget set makes the key that the core's entry points for toolkit events take.
-    static BackendKey MakeKey() { return BackendKey(); }
 
 private:
     friend std::unique_ptr<WidgetSet> RegisterWidgetSet(std::unique_ptr<WidgetSet> Set);
