@@ -6,6 +6,7 @@
 //
 // Owns its items.
 
+#include "base/Badge.h"
 #include "base/TCollectionItem.h"
 #include "base/Types.h"
 
@@ -32,12 +33,13 @@ public:
     void Assign(const TCollection& Source);
 
     TNotifyEvent OnChange;
+    // An item of this collection changed.
+    void ItemChanged(Badge<TCollectionItem>) { Changed(); }
 
 protected:
     virtual std::unique_ptr<TCollectionItem> CreateItem() = 0;
 
 private:
-    friend class TCollectionItem;
     void Changed();
 
     std::vector<std::unique_ptr<TCollectionItem>> FItems;

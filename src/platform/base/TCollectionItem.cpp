@@ -13,5 +13,5 @@ int TCollectionItem::Index() const {
 }
 
 void TCollectionItem::Changed() {
-    FCollection->Changed();
+    FCollection->ItemChanged({});
 }

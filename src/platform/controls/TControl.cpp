@@ -6,6 +6,7 @@
 #include "ws/WidgetSet.h"
 
 #include <QScopedValueRollback>
+#include <cstdlib>
 
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {
     FFont.OnChange = [this](TObject*) {
@@ -27,7 +28,7 @@ TControl::~TControl() {
         widgetSet->Accessibility().ControlDestroying(this);
     }
     if (FParent != nullptr) {
-        FParent->RemoveControl(this);
+        FParent->RemoveControl({}, this);
     }
     if (widgetSet != nullptr) {
         widgetSet->Accessibility().ControlDestroyed(this);
@@ -53,10 +54,10 @@ void TControl::SetParent(TWinControl* AParent) {
         throw EInvalidOperation(QStringLiteral("A control cannot be its own parent"));
     }
     if (FParent != nullptr) {
-        FParent->RemoveControl(this);
+        FParent->RemoveControl({}, this);
     }
     if (AParent != nullptr) {
-        AParent->InsertControl(this);
+        AParent->InsertControl({}, this);
         if (FParentColor) {
             ParentColorChanged(AParent->Color());
         }
@@ -84,7 +85,7 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     }
     BoundsChanged();
     if (FParent != nullptr) {
-        FParent->ChildBoundsChanged(this, old);
+        FParent->ChildBoundsChanged({}, this, old);
     }
     AccessibleChanged(TAccessibleChange::Location);
 }
@@ -108,6 +109,52 @@ void TControl::UpdateAnchorRules() {
         TPoint(rule(FAnchors.testFlag(akLeft), FAnchors.testFlag(akRight), FLeft, FWidth),
                rule(FAnchors.testFlag(akTop), FAnchors.testFlag(akBottom), FTop, FHeight));
     FOriginalParentSize = QSize(FParent->ClientWidth(), FParent->ClientHeight());
+}
+
+namespace {
+// Rounds a * b / c to the nearest integer, halves away from zero, as the classic MulDiv.
+int MulDiv(int A, int B, int C) {
+    if (C == 0) {
+        return A;
+    }
+    const long long product = static_cast<long long>(A) * B;
+    const long long half = (product < 0) != (C < 0) ? -std::abs(C) / 2 : std::abs(C) / 2;
+    return static_cast<int>((product + half) / C);
+}
+} // namespace
+
+// Anchored sides keep their distance from the parent's edges; an axis anchored on neither
+// side keeps the control's centre at the same fraction of the parent, worked out from the
+// size the rules were taken at, so that a series of resizes adds no rounding drift.
+void TControl::ApplyAnchors(Badge<TWinControl>) {
+    const TAnchors a = FAnchors;
+    const TPoint rules = FAnchorRules;
+    const QSize origin = FOriginalParentSize;
+    const int parentWidth = FParent->ClientWidth();
+    const int parentHeight = FParent->ClientHeight();
+    int left = FLeft;
+    int top = FTop;
+    int width = FWidth;
+    int height = FHeight;
+    if (a.testFlag(akRight)) {
+        if (a.testFlag(akLeft)) {
+            width = parentWidth - (origin.width() - rules.x());
+        } else {
+            left = parentWidth - (origin.width() - rules.x());
+        }
+    } else if (!a.testFlag(akLeft)) {
+        left = MulDiv(rules.x(), parentWidth, origin.width()) - width / 2;
+    }
+    if (a.testFlag(akBottom)) {
+        if (a.testFlag(akTop)) {
+            height = parentHeight - (origin.height() - rules.y());
+        } else {
+            top = parentHeight - (origin.height() - rules.y());
+        }
+    } else if (!a.testFlag(akTop)) {
+        top = MulDiv(rules.y(), parentHeight, origin.height()) - height / 2;
+    }
+    SetBoundsByAnchors(left, top, width, height);
 }
 
 bool TControl::CanAutoSize(int& /*NewWidth*/, int& /*NewHeight*/) {
@@ -148,7 +195,7 @@ void TControl::SetVisible(bool Value) {
     FVisible = Value;
     VisibleChanged();
     if (FParent != nullptr) {
-        FParent->ChildVisibilityChanged(this);
+        FParent->ChildVisibilityChanged({}, this);
     }
     AccessibleChanged(Value ? TAccessibleChange::Shown : TAccessibleChange::Hidden);
 }
@@ -274,7 +321,7 @@ void TControl::SetCursor(TCursor Value) {
 
 void TControl::CursorChanged() {
     if (FParent != nullptr) {
-        FParent->UpdateCursor();
+        FParent->ChildCursorChanged({});
     }
 }
 
@@ -406,14 +453,14 @@ void TControl::Repaint() {
 
 void TControl::BringToFront() {
     if (FParent != nullptr) {
-        FParent->SetChildOrder(this, FParent->ControlCount() - 1);
+        FParent->SetChildOrder({}, this, FParent->ControlCount() - 1);
         AccessibleChanged(TAccessibleChange::Order);
     }
 }
 
 void TControl::SendToBack() {
     if (FParent != nullptr) {
-        FParent->SetChildOrder(this, 0);
+        FParent->SetChildOrder({}, this, 0);
         AccessibleChanged(TAccessibleChange::Order);
     }
 }

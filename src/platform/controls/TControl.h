@@ -4,6 +4,7 @@
 // reach it through Perform and WndProc. The parent never owns it: the Owner destroys it,
 // and a windowed parent that goes away first destroys its child controls itself.
 
+#include "base/Badge.h"
 #include "base/TComponent.h"
 #include "base/Types.h"
 #include "controls/TSizeConstraints.h"
@@ -153,6 +154,22 @@ public:
     // A press from assistive technology: what a click does.
     virtual void AccessibleDefaultAction() { Click(); }
 
+    // The parent's side of the link to it, for the windowed control that takes the control
+    // in or lets it go (SetParent).
+    void LinkParent(Badge<TWinControl>, TWinControl* AParent) { FParent = AParent; }
+    // For the parent: the control joins it, or the parent's client size changed.
+    void UpdateAnchorRules(Badge<TWinControl>) { UpdateAnchorRules(); }
+    // Anchored sides keep their distance from the parent's edges; an axis anchored on neither
+    // side keeps the control's centre at the same fraction of the parent.
+    void ApplyAnchors(Badge<TWinControl>);
+    // For the parent, whose colour or font changed.
+    void ParentColorChanged(Badge<TWinControl>, TColor ParentColor) {
+        ParentColorChanged(ParentColor);
+    }
+    void ParentFontChanged(Badge<TWinControl>, const TFont& ParentFont) {
+        ParentFontChanged(ParentFont);
+    }
+
     // What changed in what the control tells assistive technology.
     enum class TAccessibleChange {
         Name,
@@ -196,8 +213,6 @@ protected:
     // Tells assistive technology of a change; costs nothing while none is listening. A class
     // whose checked state or own name changes by other means calls it itself.
     void AccessibleChanged(TAccessibleChange Change);
-
-    friend class TWinControl;
 
 private:
     void HandleMouseMessage(TMessage& Message);

@@ -61,7 +61,7 @@ void TForm::PushStateToHandle() {
         FWindow->SetCaption(Caption());
     }
     if (FMenu != nullptr) {
-        FWindow->AttachMenu(FMenu->Items()->Handle());
+        FWindow->AttachMenu(FMenu->Items()->Handle(Badge<TForm>()));
         FWindow->SetMenuBarShown(true);
         UpdateHandleBounds();
     }
@@ -141,13 +141,13 @@ void TForm::SetMenu(TMainMenu* Value) {
         return;
     }
     if (FMenu != nullptr && FWindow != nullptr) {
-        FWindow->DetachMenu(FMenu->Items()->Handle());
+        FWindow->DetachMenu(FMenu->Items()->Handle(Badge<TForm>()));
     }
     // The outer size stays; the client area gives room to the menu bar.
     FMenu = Value;
     if (FWindow != nullptr) {
         if (FMenu != nullptr) {
-            FWindow->AttachMenu(FMenu->Items()->Handle());
+            FWindow->AttachMenu(FMenu->Items()->Handle(Badge<TForm>()));
         }
         FWindow->SetMenuBarShown(FMenu != nullptr);
     }

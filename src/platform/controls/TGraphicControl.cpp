@@ -7,8 +7,8 @@
 
 TGraphicControl::TGraphicControl(TComponent* AOwner) : TControl(AOwner) {}
 
-void TGraphicControl::PaintOn(QPainter& Painter, const QImage* Surface, const TPoint& SurfaceOrigin,
-                              bool Whole) {
+void TGraphicControl::PaintOn(Badge<TWinControl>, QPainter& Painter, const QImage* Surface,
+                              const TPoint& SurfaceOrigin, bool Whole) {
     FCanvas.BeginPaint(&Painter, Surface, SurfaceOrigin);
     FWhollyPainted = Whole;
     const auto endPaint = qScopeGuard([this] {
@@ -24,5 +24,5 @@ void TGraphicControl::DrawBeneath(TBitmap& Target) {
         Target.SetSize(Width(), Height());
         return;
     }
-    Target.SetImage(Parent()->DrawBeneath(this, FCanvas.DevicePixelRatio()));
+    Target.SetImage(Parent()->DrawBeneath({}, this, FCanvas.DevicePixelRatio()));
 }

@@ -3,6 +3,7 @@
 // parent and in the parent's z-order, through a canvas the parent lends it while painting.
 // While it paints, its canvas reads back what the parent has drawn beneath it.
 
+#include "base/Badge.h"
 #include "controls/TControl.h"
 #include "graphics/TCanvas.h"
 
@@ -28,12 +29,14 @@ protected:
     // (the parent's own painting and the graphic controls below this one) into Target.
     void DrawBeneath(TBitmap& Target);
 
-private:
-    // The parent lends its painter, whose origin is this control's, and the surface it paints
-    // on, on which this control's (0, 0) is at SurfaceOrigin.
-    void PaintOn(QPainter& Painter, const QImage* Surface, const TPoint& SurfaceOrigin, bool Whole);
-    friend class TWinControl;
+public:
+    // For the parent, which paints its graphic children: it lends its painter, whose origin is
+    // this control's, and the surface it paints on, on which this control's (0, 0) is at
+    // SurfaceOrigin. Whole: the parent's paint covers the whole control.
+    void PaintOn(Badge<TWinControl>, QPainter& Painter, const QImage* Surface,
+                 const TPoint& SurfaceOrigin, bool Whole);
 
+private:
     TCanvas FCanvas;
     bool FWhollyPainted = false;
 };

@@ -4,7 +4,7 @@
 
 TMainMenu::TMainMenu(TComponent* AOwner) : TComponent(AOwner) {
     FItems = std::make_unique<TMenuItem>(nullptr);
-    FItems->Handle()->SetRoot();
+    FItems->Handle(Badge<TMainMenu>())->SetRoot();
 }
 
 TMainMenu::~TMainMenu() = default;

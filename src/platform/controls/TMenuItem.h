@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+class TForm;
+class TMainMenu;
 class WSMenuItem;
 
 class TMenuItem : public TComponent {
@@ -68,11 +70,12 @@ public:
     void Chosen(Badge<WSMenuItem>);
     // The widget-set object, for the back end's probe of the toolkit's menus.
     WSMenuItem* Handle(Badge<WSMenuItem>) const { return FHandle.get(); }
+    // The widget-set object, for the form that shows the menu and the main menu that holds it.
+    WSMenuItem* Handle(Badge<TForm>) const { return FHandle.get(); }
+    WSMenuItem* Handle(Badge<TMainMenu>) const { return FHandle.get(); }
 
 private:
     WSMenuItem* Handle() const { return FHandle.get(); }
-    friend class TForm;
-    friend class TMainMenu;
 
     TMenuItem* FParent = nullptr;
     std::vector<TMenuItem*> FItems;

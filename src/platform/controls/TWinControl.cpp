@@ -158,14 +158,14 @@ bool TWinControl::ContainsControl(const TControl* Control) const {
     return false;
 }
 
-void TWinControl::InsertControl(TControl* Control) {
+void TWinControl::InsertControl(Badge<TControl>, TControl* Control) {
     auto* win = qobject_cast<TWinControl*>(Control);
     if (win != nullptr && win->ContainsControl(this)) {
         throw EInvalidOperation(
             QStringLiteral("%1 cannot be placed inside itself").arg(win->NamePath()));
     }
     FControls.push_back(Control);
-    Control->FParent = this;
+    Control->LinkParent({}, this);
     if (win != nullptr) {
         if (win->HandleAllocated()) {
             win->FHandle->SetParent(&HandleNeeded());
@@ -180,7 +180,7 @@ void TWinControl::InsertControl(TControl* Control) {
         InvalidateRect(Control->BoundsRect());
         UpdateMouseControl();
     }
-    Control->UpdateAnchorRules();
+    Control->UpdateAnchorRules({});
     if (Control->Align() != alNone) {
         AlignControls();
     }
@@ -203,7 +203,7 @@ void TWinControl::RemoveControl(TControl* Control) {
         FCaptureControl = nullptr;
     }
     FControls.erase(std::find(FControls.begin(), FControls.end(), Control));
-    Control->FParent = nullptr;
+    Control->LinkParent({}, nullptr);
     if (auto* win = qobject_cast<TWinControl*>(Control)) {
         if (win->HandleAllocated()) {
             win->FHandle->ShowHide(false);
@@ -215,7 +215,7 @@ void TWinControl::RemoveControl(TControl* Control) {
     }
 }
 
-void TWinControl::SetChildOrder(TControl* Child, int Position) {
+void TWinControl::SetChildOrder(Badge<TControl>, TControl* Child, int Position) {
     const auto it = std::find(FControls.begin(), FControls.end(), Child);
     if (it == FControls.end()) {
         return;
@@ -237,7 +237,7 @@ void TWinControl::SetChildOrder(TControl* Child, int Position) {
     }
 }
 
-void TWinControl::ChildBoundsChanged(TControl* Child, const TRect& OldBounds) {
+void TWinControl::ChildBoundsChanged(Badge<TControl>, TControl* Child, const TRect& OldBounds) {
     if (auto* win = qobject_cast<TWinControl*>(Child)) {
         win->UpdateHandleBounds();
     } else if (Child->Visible()) {
@@ -247,7 +247,7 @@ void TWinControl::ChildBoundsChanged(TControl* Child, const TRect& OldBounds) {
     }
 }
 
-void TWinControl::ChildVisibilityChanged(TControl* Child) {
+void TWinControl::ChildVisibilityChanged(Badge<TControl>, TControl* Child) {
     if (auto* win = qobject_cast<TWinControl*>(Child)) {
         if (win->HandleAllocated()) {
             win->FHandle->ShowHide(win->Visible());
@@ -365,56 +365,10 @@ void TWinControl::ClientSizeChanged(int /*OldWidth*/, int /*OldHeight*/) {
     }
     for (TControl* child : FControls) {
         if (child->Align() == alNone) {
-            ApplyAnchors(child);
+            child->ApplyAnchors({});
         }
     }
     AlignControls();
-}
-
-namespace {
-// Rounds a * b / c to the nearest integer, halves away from zero, as the classic MulDiv.
-int MulDiv(int A, int B, int C) {
-    if (C == 0) {
-        return A;
-    }
-    const long long product = static_cast<long long>(A) * B;
-    const long long half = (product < 0) != (C < 0) ? -std::abs(C) / 2 : std::abs(C) / 2;
-    return static_cast<int>((product + half) / C);
-}
-} // namespace
-
-// Anchored sides keep their distance from the parent's edges; an axis anchored on neither
-// side keeps the control's centre at the same fraction of the parent, worked out from the
-// size the rules were taken at, so that a series of resizes adds no rounding drift.
-void TWinControl::ApplyAnchors(TControl* Child) {
-    const TAnchors a = Child->Anchors();
-    const TPoint rules = Child->FAnchorRules;
-    const QSize origin = Child->FOriginalParentSize;
-    const int parentWidth = ClientWidth();
-    const int parentHeight = ClientHeight();
-    int left = Child->Left();
-    int top = Child->Top();
-    int width = Child->Width();
-    int height = Child->Height();
-    if (a.testFlag(akRight)) {
-        if (a.testFlag(akLeft)) {
-            width = parentWidth - (origin.width() - rules.x());
-        } else {
-            left = parentWidth - (origin.width() - rules.x());
-        }
-    } else if (!a.testFlag(akLeft)) {
-        left = MulDiv(rules.x(), parentWidth, origin.width()) - width / 2;
-    }
-    if (a.testFlag(akBottom)) {
-        if (a.testFlag(akTop)) {
-            height = parentHeight - (origin.height() - rules.y());
-        } else {
-            top = parentHeight - (origin.height() - rules.y());
-        }
-    } else if (!a.testFlag(akTop)) {
-        top = MulDiv(rules.y(), parentHeight, origin.height()) - height / 2;
-    }
-    Child->SetBoundsByAnchors(left, top, width, height);
 }
 
 void TWinControl::AlignControls() {
@@ -541,7 +495,7 @@ void TWinControl::ColorChanged() {
     UpdateBackground();
     Invalidate();
     for (TControl* c : FControls) {
-        c->ParentColorChanged(Color());
+        c->ParentColorChanged({}, Color());
     }
 }
 
@@ -552,7 +506,7 @@ void TWinControl::FontChanged() {
     }
     Invalidate();
     for (TControl* c : FControls) {
-        c->ParentFontChanged(*Font());
+        c->ParentFontChanged({}, *Font());
     }
 }
 
@@ -612,7 +566,8 @@ void TWinControl::PaintHandler(Badge<WSWinControl>, QPainter& Painter, const TRe
     Painter.drawImage(Region.Left, Region.Top, surface);
 }
 
-QImage TWinControl::DrawBeneath(const TGraphicControl* Control, double Ratio) {
+QImage TWinControl::DrawBeneath(Badge<TGraphicControl>, const TGraphicControl* Control,
+                                double Ratio) {
     const TRect bounds = Control->BoundsRect();
     QImage surface =
         OffscreenSurface(std::max(1, bounds.Width()), std::max(1, bounds.Height()), Ratio, Color());
@@ -652,7 +607,7 @@ void TWinControl::PaintControls(QPainter& Painter, const TRect& Region, const QI
         Painter.setClipRect(bounds.Left, bounds.Top, bounds.Width(), bounds.Height(),
                             Qt::IntersectClip);
         Painter.translate(bounds.Left, bounds.Top);
-        graphic->PaintOn(Painter, Surface, SurfaceOrigin + bounds.TopLeft(),
+        graphic->PaintOn({}, Painter, Surface, SurfaceOrigin + bounds.TopLeft(),
                          Region.Contains(bounds));
     }
 }

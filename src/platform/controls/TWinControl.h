@@ -138,23 +138,25 @@ protected:
     // Told, on the top-level control, that Control inside it takes the focus.
     virtual void ControlFocused(TWinControl* /*Control*/) {}
 
-    friend class TControl;
-    void InsertControl(TControl* Control);
-    void RemoveControl(TControl* Control);
-    void ChildBoundsChanged(TControl* Child, const TRect& OldBounds);
-    void ChildVisibilityChanged(TControl* Child);
-    void SetChildOrder(TControl* Child, int Position);
+public:
+    // For a child control: SetParent, its bounds, visibility, z-order and pointer shape.
+    void InsertControl(Badge<TControl>, TControl* Control);
+    void RemoveControl(Badge<TControl>, TControl* Control) { RemoveControl(Control); }
+    void ChildBoundsChanged(Badge<TControl>, TControl* Child, const TRect& OldBounds);
+    void ChildVisibilityChanged(Badge<TControl>, TControl* Child);
+    void SetChildOrder(Badge<TControl>, TControl* Child, int Position);
+    void ChildCursorChanged(Badge<TControl>) { UpdateCursor(); }
+    // For a graphic child that reads back what lies beneath it: off screen, over Control's
+    // whole rectangle, what this control paints beneath it, at Ratio device pixels per logical
+    // pixel.
+    QImage DrawBeneath(Badge<TGraphicControl>, const TGraphicControl* Control, double Ratio);
 
 private:
+    void RemoveControl(TControl* Control);
     // Paints the visible graphic children in Region, in z-order, up to (not including) Below.
     void PaintControls(QPainter& Painter, const TRect& Region, const QImage* Surface,
                        const TPoint& SurfaceOrigin, const TControl* Below = nullptr);
-    friend class TGraphicControl;
-    // Off screen, over Control's whole rectangle: what this control paints beneath it, at
-    // Ratio device pixels per logical pixel.
-    QImage DrawBeneath(const TGraphicControl* Control, double Ratio);
     bool HasGraphicChildIn(const TRect& Region) const;
-    void ApplyAnchors(TControl* Child);
     // After children moved, appeared or went away under a still cursor.
     void UpdateMouseControl();
     // The pointer over the window: that of the graphic child under it, else its own.
