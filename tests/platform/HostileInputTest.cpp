@@ -1,15 +1,14 @@
-// Thousands of deterministic corruptions of the real layout, photograph, DC power pictures
-// and help text: each must be read or refused with the reader's exception and where or why it
-// stopped; none may crash, hang or end the process. What is read must be what the input says
-// (the photograph's size, a picture's stated size, the layout's component tree when only
-// string contents changed); a cut inside the structure must be refused. Most valuable in the
-// sanitizer build.
+// Thousands of deterministic corruptions of a photograph, the DC power pictures and a help
+// text: each must be read or refused with the reader's exception and why it stopped; none may
+// crash, hang or end the process. What is read must be what the input says (the photograph's
+// size, a picture's stated size); a cut inside the structure must be refused. Most valuable in
+// the sanitizer build. The program's own layout, damaged, is tested with the program.
 
+#include "InputDamage.h"
 #include "TestSupport.h"
 #include "graphics/JpegDecoder.h"
 #include "graphics/TBitmap.h"
 #include "system/Exception.h"
-#include "template.h"
 
 #include <QRegularExpression>
 #include <QtEndian>
@@ -21,65 +20,10 @@
 
 namespace {
 
-constexpr int kLayoutVariants = 1200;
-constexpr int kStringEditVariants = 150;
 constexpr int kJpegVariants = 2500;
 constexpr int kBmpVariants = 2000;
-constexpr int kCutsPerInput = 200;
 constexpr int kPhotographWidth = 600;
 constexpr int kPhotographHeight = 484;
-
-// Bytes [Begin, End) of the input.
-struct Span {
-    int Begin;
-    int End;
-};
-
-// Half of the edits land in one of the structure's spans, where damage changes what the reader
-// understands; the other half anywhere.
-QByteArray Mutate(QByteArray data, std::mt19937& random, const std::vector<Span>& structure) {
-    const auto pick = [&](int limit) {
-        return static_cast<int>(random() % static_cast<unsigned>(std::max(limit, 1)));
-    };
-    const auto structuralPosition = [&] {
-        const Span& span = structure.size() == 1
-                               ? structure.front()
-                               : structure[pick(static_cast<int>(structure.size()))];
-        // Earlier edits may have shortened the data; stay inside it.
-        const int end = std::min(span.End, static_cast<int>(data.size()));
-        const int begin = std::min(span.Begin, end - 1);
-        return begin + pick(end - begin);
-    };
-    const int edits = 1 + pick(4);
-    for (int e = 0; e < edits && !data.isEmpty(); ++e) {
-        const int pos = pick(2) == 0 ? structuralPosition() : pick(static_cast<int>(data.size()));
-        switch (pick(6)) {
-        case 0: // flip a bit
-            data[pos] = static_cast<char>(data[pos] ^ (1 << pick(8)));
-            break;
-        case 1: // any byte
-            data[pos] = static_cast<char>(pick(256));
-            break;
-        case 2: // cut a piece out
-            data.remove(pos, 1 + pick(64));
-            break;
-        case 3: // repeat a piece
-            data.insert(pos, data.mid(pos, 1 + pick(64)));
-            break;
-        case 4: // truncate
-            data.truncate(pos);
-            break;
-        default: { // a word the reader knows, in the wrong place
-            static const char* const words[] = {
-                " end ",   "object X: TBoardImage\n", " = ", "{", "}", "'", "[", "(", "\xFF\xD8",
-                "\xFF\xC2"};
-            data.insert(pos, words[pick(10)]);
-            break;
-        }
-        }
-    }
-    return data;
-}
 
 // The marker segments of a JPEG stream from its start to the end of the first scan's header:
 // everything the decoder learns before the picture data (tables, frame, scan). The colour
@@ -104,104 +48,11 @@ std::vector<Span> HeaderSegments(const QByteArray& jpeg) {
     return segments;
 }
 
-// True when a layout error ends with "(line N)" for a line N of the text read.
-bool NamesALineOf(const QString& message, const QString& text) {
-    static const QRegularExpression line(QStringLiteral(R"(\(line (\d+)\)$)"));
-    const QRegularExpressionMatch match = line.match(message);
-    const int n = match.hasMatch() ? match.captured(1).toInt() : 0;
-    return n >= 1 && n <= text.count(u'\n') + 1;
-}
-
 // True when a decoder error says the data is empty or why it is not a valid JPEG image.
 bool SaysWhatWentWrong(const QString& message) {
     static const QRegularExpression pattern(
         QStringLiteral(R"(^JPEG image is (empty|not valid: \S.*)$)"));
     return pattern.match(message).hasMatch();
-}
-
-// Cuts Data at CutsPerInput positions spread over [0, End) and hands each piece to Accepts,
-// which reads it; every piece must be refused. Returns the first accepted cut, or -1.
-int FirstAcceptedCut(const QByteArray& Data, int End, std::mt19937& random,
-                     const std::function<bool(const QByteArray&)>& Accepts) {
-    for (int i = 0; i < kCutsPerInput; ++i) {
-        const int at = static_cast<int>(random() % static_cast<unsigned>(End));
-        if (Accepts(Data.left(at))) {
-            return at;
-        }
-    }
-    return -1;
-}
-
-// The component tree as names, classes and parents, in creation order.
-QStringList TreeOf(const TComponent& Root) {
-    QStringList tree{Root.NamePath() + u':' + QString::fromLatin1(Root.metaObject()->className())};
-    for (int i = 0; i < Root.ComponentCount(); ++i) {
-        const TComponent* c = Root.Components(i);
-        const auto* control = qobject_cast<const TControl*>(c);
-        const QString parent = control != nullptr && control->Parent() != nullptr
-                                   ? control->Parent()->Name()
-                                   : QStringLiteral("-");
-        tree.append(TreeOf(*c).join(u'|') + u'@' + parent);
-    }
-    return tree;
-}
-
-// The string literals of a layout outside its binary data: where each one's content starts
-// and ends (the quotes excluded).
-std::vector<Span> StringContents(const QByteArray& Layout) {
-    static const QRegularExpression literal(QStringLiteral("'((?:[^'\\n]|'')*)'"));
-    std::vector<Span> spans;
-    const QString text = QString::fromLatin1(Layout);
-    for (auto it = literal.globalMatch(text); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        if (match.capturedLength(1) > 0) {
-            spans.push_back(
-                {static_cast<int>(match.capturedStart(1)), static_cast<int>(match.capturedEnd(1))});
-        }
-    }
-    return spans;
-}
-
-// Replaces, removes or adds characters inside string literals only: never a quote, and never
-// next to one that is half of an escaped quote pair.
-QByteArray EditStrings(QByteArray layout, std::mt19937& random, std::vector<Span> strings) {
-    const auto pick = [&](int limit) {
-        return static_cast<int>(random() % static_cast<unsigned>(std::max(limit, 1)));
-    };
-    static const char kCharacters[] = "abcXYZ019 &.,;:-()/\\#{}<>=[]";
-    const int edits = 1 + pick(4);
-    for (int e = 0; e < edits; ++e) {
-        Span& span = strings[pick(static_cast<int>(strings.size()))];
-        const int at = span.Begin + pick(span.End - span.Begin);
-        if (layout[at] == '\'' || (at > span.Begin && layout[at - 1] == '\'')) {
-            continue;
-        }
-        const char c = kCharacters[pick(sizeof kCharacters - 1)];
-        int shift = 0;
-        switch (pick(3)) {
-        case 0:
-            layout[at] = c;
-            break;
-        case 1:
-            if (span.End - span.Begin > 1) {
-                layout.remove(at, 1);
-                shift = -1;
-            }
-            break;
-        default:
-            layout.insert(at, c);
-            shift = 1;
-            break;
-        }
-        span.End += shift;
-        for (Span& other : strings) {
-            if (other.Begin > at) {
-                other.Begin += shift;
-                other.End += shift;
-            }
-        }
-    }
-    return layout;
 }
 
 // The size a BMP's information header states, read as the format lays it out: 16-bit fields
@@ -215,66 +66,6 @@ QSize StatedBmpSize(const QByteArray& bmp) {
 }
 
 } // namespace
-
-TEST(HostileInput, DamagedLayoutsAreReadOrRefused) {
-    const QByteArray original(kTemplateLayout);
-    const int structuralEnd = static_cast<int>(original.indexOf("Picture.Data"));
-    std::mt19937 random(20261212);
-    int refused = 0;
-    QStringList unplaced;
-    for (int i = 0; i < kLayoutVariants; ++i) {
-        const QString damaged =
-            QString::fromUtf8(Mutate(original, random, {{0, structuralEnd + 64}}));
-        try {
-            TMainForm form(nullptr, damaged);
-        } catch (const EReadError& e) {
-            ++refused;
-            if (!NamesALineOf(e.Message(), damaged)) {
-                unplaced.append(e.Message());
-            }
-        }
-    }
-    // Most damage must be noticed; a few variants (a changed caption) are still valid layouts.
-    EXPECT_GT(refused, kLayoutVariants / 2);
-    EXPECT_TRUE(unplaced.isEmpty()) << unplaced.size() << " errors name no line of the layout, "
-                                    << "for example: " << unplaced.value(0).toStdString();
-}
-
-TEST(HostileInput, CutLayoutsAreRefused) {
-    const QByteArray original(kTemplateLayout);
-    // Up to the last letter of the last "end": every shorter piece misses part of it.
-    const int end = static_cast<int>(original.lastIndexOf("end")) + 3;
-    std::mt19937 random(4711);
-    const int accepted = FirstAcceptedCut(original, end, random, [](const QByteArray& piece) {
-        try {
-            TMainForm form(nullptr, QString::fromUtf8(piece));
-            return true;
-        } catch (const EReadError&) {
-            return false;
-        }
-    });
-    EXPECT_EQ(accepted, -1) << "the layout cut after " << accepted << " bytes was read";
-}
-
-TEST(HostileInput, EditsInsideStringsKeepTheComponentTree) {
-    const QByteArray original(kTemplateLayout);
-    const QStringList tree = TreeOf(TMainForm(nullptr, QString::fromUtf8(original)));
-    const std::vector<Span> strings = StringContents(original);
-    ASSERT_GT(strings.size(), 20u);
-    std::mt19937 random(3112);
-    for (int i = 0; i < kStringEditVariants; ++i) {
-        const QByteArray edited = EditStrings(original, random, strings);
-        std::string error;
-        QStringList editedTree;
-        try {
-            editedTree = TreeOf(TMainForm(nullptr, QString::fromUtf8(edited)));
-        } catch (const Exception& e) {
-            error = e.what();
-        }
-        ASSERT_EQ(error, "") << "variant " << i;
-        ASSERT_EQ(editedTree, tree) << "variant " << i;
-    }
-}
 
 TEST(HostileInput, DamagedPhotographsAreDecodedOrRefused) {
     const QByteArray original = BoardJpeg();
@@ -368,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
         return QString::fromLatin1(info.param).section(u'.', 0, 0).toStdString();
     });
 
-// Damaged rich text: the kit's help text with bits flipped, pieces cut or repeated and stray
+// Damaged rich text: the help text with bits flipped, pieces cut or repeated and stray
 // RTF syntax inserted. Each variant must load or raise EParserError, nothing else.
 
 #include "HelpText.h"

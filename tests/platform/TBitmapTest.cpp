@@ -1,6 +1,7 @@
 #include "graphics/TBitmap.h"
-#include "TestForm.h"
 #include "TestSupport.h"
+#include "controls/TForm.h"
+#include "controls/TImage.h"
 #include "graphics/TPicture.h"
 #include "system/Exception.h"
 
@@ -16,6 +17,17 @@
 using ::testing::HasSubstr;
 
 namespace {
+
+// A form whose layout holds a picture in an image control named Board.
+class TPictureForm : public TForm {
+    Q_OBJECT
+    Q_PROPERTY(TImage* Board MEMBER Board)
+
+public:
+    explicit TPictureForm(TComponent* AOwner = nullptr) : TForm(AOwner) {}
+
+    TImage* Board = nullptr;
+};
 
 // Offsets in a BMP file with the 40-byte information header.
 constexpr int kPixelOffsetAt = 10;
@@ -217,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TBitmap, LayoutPictureHoldsTheEightBitBitmap) {
     const QByteArray hex = StoredBitmap(SaveAsBmp(PaletteImage())).toHex().toUpper();
-    QString layout = QStringLiteral("object F: TTestForm\n  object Board: TBoardImage\n"
+    QString layout = QStringLiteral("object F: TPictureForm\n  object Board: TImage\n"
                                     "    AutoSize = False\n    Picture.Data = {");
     // Lines of 64 digits, as stored layouts break them.
     for (qsizetype at = 0; at < hex.size(); at += 64) {
@@ -225,7 +237,7 @@ TEST(TBitmap, LayoutPictureHoldsTheEightBitBitmap) {
     }
     layout += QStringLiteral("}\n  end\nend\n");
 
-    TTestForm form;
+    TPictureForm form;
     form.LoadLayout(layout);
     ASSERT_NE(form.Board, nullptr);
     auto* bitmap = qobject_cast<TBitmap*>(form.Board->Picture()->Graphic());
@@ -234,9 +246,9 @@ TEST(TBitmap, LayoutPictureHoldsTheEightBitBitmap) {
 }
 
 TEST(TBitmap, DamagedBitmapInALayoutNamesThePicture) {
-    TTestForm form;
+    TPictureForm form;
     const std::string error = ErrorOf([&] {
-        form.LoadLayout(QStringLiteral("object F: TTestForm\n  object Board: TBoardImage\n"
+        form.LoadLayout(QStringLiteral("object F: TPictureForm\n  object Board: TImage\n"
                                        "    Picture.Data = {07544269746D6170 02000000 4D42}\n"
                                        "  end\nend\n"));
     });
@@ -526,3 +538,5 @@ INSTANTIATE_TEST_SUITE_P(
             "ffffffffffffffffffffdef73ce75ce7def7ffffffffffffffff",
             "BMP bit field mask ffffffff is not supported"}),
     [](const ::testing::TestParamInfo<FoundBitmapCase>& info) { return info.param.Name; });
+
+#include "TBitmapTest.moc"
