@@ -13,7 +13,7 @@ FUZZ_DIR=$SETTINGS_ROOT/build-fuzz
 
 build_sanitized() {
   configure_tree "$ASAN_DIR" -DSETTINGS_SANITIZE=ON -DSETTINGS_BUILD_BENCH=OFF
-  build_tree "$ASAN_DIR" unit_tests Settings
+  build_tree "$ASAN_DIR" platform_tests unit_tests Settings
 }
 
 # A project of its own (fuzz/CMakeLists.txt): libFuzzer needs clang.
@@ -26,6 +26,7 @@ build_fuzz_targets() {
 build_everything() {
   configure_tree "$BUILD_DIR" -DSETTINGS_E2E_TESTS=ON -DSETTINGS_FUZZ_DIR="$FUZZ_DIR" \
     -DSETTINGS_PLAIN_UNIT_TESTS=OFF -DSETTINGS_SANITIZER_TEST_EXE="$ASAN_DIR/tests/unit_tests" \
+    -DSETTINGS_SANITIZER_PLATFORM_TEST_EXE="$ASAN_DIR/tests/platform_tests" \
     -DSETTINGS_SANITIZED_EXE="$ASAN_DIR/src/app/Settings"
   build_tree "$BUILD_DIR"
 }

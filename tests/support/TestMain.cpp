@@ -1,8 +1,8 @@
-// Runs the unit tests on Qt's offscreen platform with a 1280 x 1024 screen at 96 dpi.
+// Runs the unit tests on Qt's offscreen platform with a 1280 x 1024 screen at 96 dpi. It knows
+// the platform alone; the kit's tests add its classes with KitClasses.cpp.
 
 #include "PlatformClasses.h"
 #include "RegisterQtWidgetSet.h"
-#include "SetupCtrls.h"
 #include "system/TApplication.h"
 
 #include <cstdlib>
@@ -13,7 +13,6 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen:configfile=" TEST_DATA_DIR "/offscreen.json", 1);
     RegisterQtWidgetSet();
     RegisterPlatformClasses();
-    RegisterSetupCtrls();
     TApplication application;
     // A test that lets an exception reach the loop fails instead of opening a box.
     Application->OnException = [](TObject*, const std::exception& e) {
