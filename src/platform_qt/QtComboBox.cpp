@@ -45,11 +45,8 @@ QtComboBox::QtComboBox(TComboBox* Control)
     }));
 }
 
+// The control is gone by now; nothing the widget does while it goes may reach it.
 QtComboBox::~QtComboBox() {
-    Disconnect();
-}
-
-void QtComboBox::Disconnect() {
     for (const QMetaObject::Connection& connection : FConnections) {
         QObject::disconnect(connection);
     }
@@ -108,7 +105,8 @@ QString QtComboBox::EditText() const {
     return Box()->currentText();
 }
 
-void QtComboBox::SetFieldColor(TColor Color) {
+void QtComboBox::SetColor(TColor Color, bool Opaque) {
+    QtWinControl::SetColor(Color, Opaque);
     QPalette palette = Box()->palette();
     const QColor color = ColorToQColor(Color);
     palette.setColor(QPalette::Base, color);

@@ -27,10 +27,10 @@ public:
     void SetDropDownCount(int Count) override;
     void SetText(const QString& Text) override;
     QString EditText() const override;
-    void SetFieldColor(TColor Color) override;
+    // The window's background and the field in the control's colour.
+    void SetColor(TColor Color, bool Opaque) override;
     void SetFont(const TFont& Font) override;
     void SetTabStop(bool TabStop) override;
-    void Disconnect() override;
 
 private:
     QComboBox* Box() const;

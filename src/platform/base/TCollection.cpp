@@ -1,5 +1,6 @@
 #include "base/TCollection.h"
 
+#include "base/CallEvent.h"
 #include "system/Exception.h"
 
 #include <QScopedValueRollback>
@@ -47,8 +48,5 @@ void TCollection::Assign(const TCollection& Source) {
 }
 
 void TCollection::Changed() {
-    if (OnChange) {
-        const TNotifyEvent handler = OnChange;
-        handler(this);
-    }
+    CallEvent(OnChange, this);
 }

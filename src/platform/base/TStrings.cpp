@@ -1,5 +1,6 @@
 #include "base/TStrings.h"
 
+#include "base/CallEvent.h"
 void TStrings::SetStrings(const QStringList& Value) {
     FStrings = Value;
     Changed();
@@ -26,7 +27,5 @@ void TStrings::Clear() {
 }
 
 void TStrings::Changed() {
-    if (OnChange) {
-        OnChange(this);
-    }
+    CallEvent(OnChange, this);
 }

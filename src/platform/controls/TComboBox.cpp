@@ -1,5 +1,6 @@
 #include "controls/TComboBox.h"
 
+#include "base/CallEvent.h"
 #include "system/Exception.h"
 #include "ws/WSComboBox.h"
 #include "ws/WidgetSet.h"
@@ -15,11 +16,7 @@ TComboBox::TComboBox(TComponent* AOwner)
     SetTabStop(true);
 }
 
-// The widget must not report to a control that is half destroyed.
 TComboBox::~TComboBox() {
-    if (FBox != nullptr) {
-        FBox->Disconnect();
-    }
     FItems->OnChange = nullptr;
 }
 
@@ -34,7 +31,6 @@ void TComboBox::PushStateToHandle() {
     FBox->SetEditable(FStyle != csDropDownList);
     FBox->SetItemHeight(FItemHeight);
     FBox->SetDropDownCount(FDropDownCount);
-    FBox->SetFieldColor(Color());
     if (FItems->Count() > 0) {
         FBox->SetItems(FItems->Strings(), FItemIndex);
     }
@@ -150,13 +146,6 @@ void TComboBox::SetText(const QString& Value) {
     }
 }
 
-void TComboBox::SetTabStop(bool Value) {
-    TWinControl::SetTabStop(Value);
-    if (FBox != nullptr) {
-        FBox->SetTabStop(Value);
-    }
-}
-
 void TComboBox::SetBounds(int ALeft, int ATop, int AWidth, int /*AHeight*/) {
     TWinControl::SetBounds(ALeft, ATop, AWidth, ClosedHeight());
 }
@@ -174,13 +163,6 @@ void TComboBox::Loaded() {
     }
 }
 
-void TComboBox::ColorChanged() {
-    TWinControl::ColorChanged();
-    if (FBox != nullptr) {
-        FBox->SetFieldColor(Color());
-    }
-}
-
 void TComboBox::UserSelectionMoved(Badge<WSComboBox>, int Index) {
     FItemIndex = Index;
 }
@@ -195,8 +177,5 @@ void TComboBox::UserEdited(Badge<WSComboBox>) {
 }
 
 void TComboBox::Change() {
-    if (OnChange) {
-        const TNotifyEvent handler = OnChange;
-        handler(this);
-    }
+    CallEvent(OnChange, this);
 }

@@ -68,7 +68,6 @@ public:
     // Selects the first item with this text (case ignored); an editable box shows the text
     // even when no item has it.
     void SetText(const QString& Value);
-    void SetTabStop(bool Value);
 
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
     void Loaded() override;
@@ -86,7 +85,6 @@ public:
 protected:
     // Calls OnChange.
     virtual void Change();
-    void ColorChanged() override;
     std::unique_ptr<WSWinControl> CreateWidgetSetObject() override;
     void PushStateToHandle() override;
 

@@ -1,5 +1,7 @@
 #include "controls/TControl.h"
 
+#include "base/CallEvent.h"
+#include "controls/Accelerators.h"
 #include "controls/TWinControl.h"
 #include "system/Exception.h"
 #include "ws/WSAccessibility.h"
@@ -359,17 +361,11 @@ void TControl::HandleEnterLeave(TMessage& Message) {
 }
 
 void TControl::MouseEnter() {
-    if (OnMouseEnter) {
-        const TNotifyEvent handler = OnMouseEnter;
-        handler(this);
-    }
+    CallEvent(OnMouseEnter, this);
 }
 
 void TControl::MouseLeave() {
-    if (OnMouseLeave) {
-        const TNotifyEvent handler = OnMouseLeave;
-        handler(this);
-    }
+    CallEvent(OnMouseLeave, this);
 }
 
 void TControl::HandleMouseMessage(TMessage& Message) {
@@ -407,38 +403,23 @@ void TControl::HandleMouseMessage(TMessage& Message) {
 }
 
 void TControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
-    if (OnMouseDown) {
-        const auto handler = OnMouseDown;
-        handler(this, Button, Shift, X, Y);
-    }
+    CallEvent(OnMouseDown, this, Button, Shift, X, Y);
 }
 
 void TControl::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
-    if (OnMouseUp) {
-        const auto handler = OnMouseUp;
-        handler(this, Button, Shift, X, Y);
-    }
+    CallEvent(OnMouseUp, this, Button, Shift, X, Y);
 }
 
 void TControl::MouseMove(TShiftState Shift, int X, int Y) {
-    if (OnMouseMove) {
-        const auto handler = OnMouseMove;
-        handler(this, Shift, X, Y);
-    }
+    CallEvent(OnMouseMove, this, Shift, X, Y);
 }
 
 void TControl::Click() {
-    if (OnClick) {
-        const auto handler = OnClick;
-        handler(this);
-    }
+    CallEvent(OnClick, this);
 }
 
 void TControl::DblClick() {
-    if (OnDblClick) {
-        const auto handler = OnDblClick;
-        handler(this);
-    }
+    CallEvent(OnDblClick, this);
 }
 
 void TControl::Invalidate() {
@@ -464,24 +445,6 @@ void TControl::SendToBack() {
         AccessibleChanged(TAccessibleChange::Order);
     }
 }
-
-namespace {
-// "&File" reads "File"; "&&" stands for one ampersand.
-QString WithoutAccelerators(const QString& Caption) {
-    QString plain;
-    plain.reserve(Caption.size());
-    for (qsizetype i = 0; i < Caption.size(); ++i) {
-        if (Caption[i] == u'&') {
-            ++i;
-            if (i == Caption.size()) {
-                break;
-            }
-        }
-        plain.append(Caption[i]);
-    }
-    return plain;
-}
-} // namespace
 
 QString TControl::AccessibleName() const {
     return FControlStyle.testFlag(csSetCaption) ? WithoutAccelerators(FCaption) : QString();

@@ -1,5 +1,6 @@
 #include "controls/TForm.h"
 
+#include "base/CallEvent.h"
 #include "layout/LayoutReader.h"
 // TApplication and TForm know each other, as in the classic design: the application holds
 // the main form, and closing the main form ends the application.
@@ -256,10 +257,7 @@ void TForm::VisibleChanged() {
         if (FWindow != nullptr) {
             FWindow->ShowHide(false);
         }
-        if (OnHide) {
-            const TNotifyEvent handler = OnHide;
-            handler(this);
-        }
+        CallEvent(OnHide, this);
         return;
     }
     if (!FShownBefore || Align() == alClient) {
@@ -275,10 +273,7 @@ void TForm::VisibleChanged() {
     if (TWinControl* target = FocusTarget()) {
         target->SetFocus();
     }
-    if (OnShow) {
-        const TNotifyEvent handler = OnShow;
-        handler(this);
-    }
+    CallEvent(OnShow, this);
 }
 
 void TForm::BringToFront() {
@@ -313,25 +308,15 @@ void TForm::SetFocus() {
     }
 }
 
-TPoint TForm::ClientOrigin() const {
-    return ClientToScreen(TPoint(0, 0));
-}
-
 void TForm::Close() {
     bool canClose = true;
-    if (OnCloseQuery) {
-        const TCloseQueryEvent handler = OnCloseQuery;
-        handler(this, canClose);
-    }
+    CallEvent(OnCloseQuery, this, canClose);
     if (!canClose) {
         return;
     }
     const bool isMain = Application != nullptr && Application->MainForm() == this;
     TCloseAction action = isMain ? caFree : caHide;
-    if (OnClose) {
-        const TCloseEvent handler = OnClose;
-        handler(this, action);
-    }
+    CallEvent(OnClose, this, action);
     if (action == caNone) {
         return;
     }
@@ -367,10 +352,7 @@ void TForm::LoadLayout(const QString& LayoutText) {
 }
 
 void TForm::DoCreate() {
-    if (OnCreate) {
-        const TNotifyEvent handler = OnCreate;
-        handler(this);
-    }
+    CallEvent(OnCreate, this);
 }
 
 void TForm::WndProc(TMessage& Message) {
@@ -421,17 +403,11 @@ void TForm::SetActive(bool IsActive) {
 }
 
 void TForm::Activate() {
-    if (OnActivate) {
-        const TNotifyEvent handler = OnActivate;
-        handler(this);
-    }
+    CallEvent(OnActivate, this);
 }
 
 void TForm::Deactivate() {
-    if (OnDeactivate) {
-        const TNotifyEvent handler = OnDeactivate;
-        handler(this);
-    }
+    CallEvent(OnDeactivate, this);
 }
 
 TForm* GetParentForm(const TControl* Control) {

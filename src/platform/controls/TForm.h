@@ -83,7 +83,6 @@ public:
     bool Active() const { return FActive; }
     void Close();
     void Release();
-    TPoint ClientOrigin() const;
     // Raises a shown form above the others and activates it.
     void BringToFront();
     // The control inside the form that has the focus, or had it last; nullptr until one has.

@@ -1,5 +1,7 @@
 #include "controls/TMenuItem.h"
 
+#include "base/CallEvent.h"
+#include "controls/Accelerators.h"
 #include "system/Exception.h"
 // A stored layout places an item in a main menu or in another item, as in the classic design.
 #include "controls/TMainMenu.h"
@@ -75,9 +77,9 @@ void TMenuItem::Remove(TMenuItem* Item) {
 }
 
 TMenuItem* TMenuItem::Find(const QString& ACaption) const {
-    const auto plain = [](QString s) { return s.remove(u'&'); };
+    const QString caption = WithoutAccelerators(ACaption);
     for (TMenuItem* item : FItems) {
-        if (plain(item->FCaption).compare(plain(ACaption), Qt::CaseInsensitive) == 0) {
+        if (WithoutAccelerators(item->FCaption).compare(caption, Qt::CaseInsensitive) == 0) {
             return item;
         }
     }
@@ -105,8 +107,5 @@ void TMenuItem::Chosen(Badge<WSMenuItem>) {
 }
 
 void TMenuItem::Click() {
-    if (OnClick) {
-        const TNotifyEvent handler = OnClick;
-        handler(this);
-    }
+    CallEvent(OnClick, this);
 }

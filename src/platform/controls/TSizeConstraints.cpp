@@ -1,5 +1,6 @@
 #include "controls/TSizeConstraints.h"
 
+#include "base/CallEvent.h"
 #include <algorithm>
 
 int TSizeConstraints::Constrain(int Value, int Min, int Max) {
@@ -15,8 +16,5 @@ void TSizeConstraints::Set(int& Field, int Value) {
         return;
     }
     Field = Value;
-    if (OnChange) {
-        const TNotifyEvent handler = OnChange;
-        handler(this);
-    }
+    CallEvent(OnChange, this);
 }

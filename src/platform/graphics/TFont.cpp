@@ -1,5 +1,6 @@
 #include "graphics/TFont.h"
 
+#include "base/CallEvent.h"
 #include "graphics/FontMapping.h"
 
 #include <cstdlib>
@@ -62,7 +63,5 @@ QFont TFont::ToQFont() const {
 }
 
 void TFont::Changed() {
-    if (OnChange) {
-        OnChange(this);
-    }
+    CallEvent(OnChange, this);
 }

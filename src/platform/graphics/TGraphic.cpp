@@ -1,5 +1,6 @@
 #include "graphics/TGraphic.h"
 
+#include "base/CallEvent.h"
 void TGraphic::SetTransparent(bool Value) {
     if (Value != FTransparent) {
         FTransparent = Value;
@@ -8,9 +9,7 @@ void TGraphic::SetTransparent(bool Value) {
 }
 
 void TGraphic::Changed() {
-    if (OnChange) {
-        OnChange(this);
-    }
+    CallEvent(OnChange, this);
 }
 
 void TGraphic::CopyStateFrom(const TGraphic& Source) {

@@ -1,5 +1,6 @@
 #include "graphics/TPicture.h"
 
+#include "base/CallEvent.h"
 #include "system/Exception.h"
 
 #include <map>
@@ -83,7 +84,5 @@ void TPicture::Attach() {
 }
 
 void TPicture::Changed() {
-    if (OnChange) {
-        OnChange(this);
-    }
+    CallEvent(OnChange, this);
 }

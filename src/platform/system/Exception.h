@@ -58,3 +58,9 @@ class EWidgetSetError : public Exception {
 public:
     using Exception::Exception;
 };
+
+// The text of any exception: an Exception's message, else what() in the local encoding.
+inline QString ExceptionText(const std::exception& E) {
+    const auto* ours = dynamic_cast<const Exception*>(&E);
+    return ours != nullptr ? ours->Message() : QString::fromLocal8Bit(E.what());
+}

@@ -14,8 +14,7 @@ void ReportException(TObject* Sender, const std::exception& E) {
 }
 
 void ReportExceptionLater(TObject* Sender, const std::exception& E) {
-    const auto* ours = dynamic_cast<const Exception*>(&E);
-    const QString text = ours != nullptr ? ours->Message() : QString::fromLocal8Bit(E.what());
+    const QString text = ExceptionText(E);
     QPointer<TObject> sender(Sender);
     QueueCall(nullptr, [sender, text] { ReportException(sender.data(), Exception(text)); });
 }

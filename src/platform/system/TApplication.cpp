@@ -1,5 +1,6 @@
 #include "system/TApplication.h"
 
+#include "base/CallEvent.h"
 #include "controls/TForm.h"
 #include "graphics/FontMapping.h"
 #include "system/Exception.h"
@@ -57,18 +58,15 @@ void TApplication::Idle(Badge<WSApplication>) {
         return;
     }
     const QScopedValueRollback inIdle(FInIdle, true);
-    // A copy: the handler may clear or replace OnIdle while it runs.
-    const TIdleEvent handler = OnIdle;
     Guarded(this, [&] {
         bool done = true;
-        handler(this, done);
+        CallEvent(OnIdle, this, done);
     });
 }
 
 void TApplication::HandleException(TObject* Sender, const std::exception& E) {
     if (OnException) {
-        const TExceptionEvent handler = OnException;
-        handler(Sender, E);
+        CallEvent(OnException, Sender, E);
         return;
     }
     ShowException(E);
@@ -80,8 +78,7 @@ void TApplication::ShowException(const std::exception& E) {
         return;
     }
     const QScopedValueRollback showing(FShowingException, true);
-    const auto* ours = dynamic_cast<const Exception*>(&E);
-    QString text = ours != nullptr ? ours->Message() : QString::fromLocal8Bit(E.what());
+    QString text = ExceptionText(E);
     if (!text.endsWith(u'.')) {
         text += u'.';
     }

@@ -16,9 +16,6 @@ public:
     virtual void SetDropDownCount(int Count) = 0;
     // What the edit field of an editable box shows.
     virtual QString EditText() const = 0;
-    virtual void SetFieldColor(TColor Color) = 0;
-    // Stops reporting to the control, which is going away.
-    virtual void Disconnect() = 0;
 
 protected:
     // The key to the core's entry points that this kind reports to: only its implementations
