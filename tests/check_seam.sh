@@ -10,6 +10,8 @@
 # - Of the tests, only the one door (tests/support/BackendProbe.cpp) and the back end's own
 #   tests (tests/platform/qt/) include back-end headers, and only their build rules name the
 #   back end's include root.
+# - No class of the core befriends a class: a member that takes Badge<Caller> (base/Badge.h)
+#   names the one caller instead. The badge's own "friend T;" names no class.
 # Fails, naming the places, when a rule is broken, and also when a search itself fails.
 # Usage: check_seam.sh SOURCE_ROOT QT_WIDGETS_INCLUDE_DIR
 set -euo pipefail
@@ -83,6 +85,8 @@ HITS=$(grep -v '#include "RegisterQtWidgetSet\.h"' <<<"$HITS" || true)
 report "Back-end headers other than the registration included by the program:"
 search "$backend_class" "${core[@]}" "${kit[@]}" "${program[@]}"
 report "Back-end classes named by the core, the kit or the program:"
+search '^[[:space:]]*friend[[:space:]]+(class|struct)[[:space:]]' "${core[@]}"
+report "Friend classes in the core (a member that takes the caller's badge instead):"
 search "$backend_include" "${tests[@]}"
 HITS=$(grep -v '#include "RegisterQtWidgetSet\.h"' <<<"$HITS" || true)
 report "Back-end headers included by tests other than the probe and the back end's own:"
