@@ -1,7 +1,8 @@
-#include "TBoardImage.h"
 #include "TestForm.h"
 #include "TestSupport.h"
+#include "controls/TImage.h"
 #include "controls/TMainMenu.h"
+#include "layout/ClassRegistry.h"
 #include "system/Exception.h"
 
 #include <gmock/gmock.h>
@@ -11,7 +12,27 @@
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
+// A windowed container of this test's own, with two references to other components: layouts
+// nest controls in it and refer to components stored inside it or after it.
+class TReaderTestPanel : public TCustomPanel {
+    Q_OBJECT
+    Q_PROPERTY(TControl* First MEMBER First)
+    Q_PROPERTY(TMainMenu* Menu MEMBER Menu)
+    Q_PROPERTY(Vcl::TAnchors Anchors READ Anchors WRITE SetAnchors)
+
+public:
+    explicit TReaderTestPanel(TComponent* AOwner) : TCustomPanel(AOwner) {}
+
+    TControl* First = nullptr;
+    TMainMenu* Menu = nullptr;
+};
+
 namespace {
+
+[[maybe_unused]] const bool kPanelRegistered = [] {
+    ClassRegistry::RegisterClass<TReaderTestPanel>();
+    return true;
+}();
 
 const char* const kLayout = R"(object TestForm1: TTestForm
   Left = 10
@@ -25,21 +46,21 @@ const char* const kLayout = R"(object TestForm1: TTestForm
   Menu = Menu1
   WindowState = wsMaximized
   OnCreate = FormCreate
-  object Board: TBoardImage
+  object Board: TReaderTestPanel
     Left = -5
     Top = 7
     Width = 60
     Height = 40
-    AutoSize = False
     First = Spot
     Menu = Menu1
     Anchors = [akLeft, akTop, akRight]
-    object Spot: TBoardHighlight
+    object Spot: TImage
       Left = 1
       Top = 2
       Width = 3
       Height = 4
       Tag = $10
+      Stretch = True
     end
   end
   object Menu1: TMainMenu
@@ -60,6 +81,10 @@ std::unique_ptr<TTestForm> ReadForm(const QString& text) {
     return form;
 }
 
+TReaderTestPanel* BoardOf(const TTestForm& Form) {
+    return qobject_cast<TReaderTestPanel*>(Form.Board);
+}
+
 } // namespace
 
 TEST(LayoutReader, AppliesPropertiesAndResolvesReferencesAfterReading) {
@@ -72,17 +97,20 @@ TEST(LayoutReader, AppliesPropertiesAndResolvesReferencesAfterReading) {
     EXPECT_EQ(form->WindowState(), wsMaximized);
 
     // Members bound by name; Menu and First named components stored later in the layout.
-    ASSERT_NE(form->Board, nullptr);
+    TReaderTestPanel* board = BoardOf(*form);
+    ASSERT_NE(board, nullptr);
     ASSERT_NE(form->Menu1, nullptr);
     EXPECT_EQ(form->Menu(), form->Menu1);
-    EXPECT_EQ(form->Board->Menu(), form->Menu1);
-    ASSERT_NE(form->Board->First(), nullptr);
-    EXPECT_EQ(form->Board->First()->Name(), "Spot");
-    EXPECT_EQ(form->Board->First()->Tag(), 16);
-    EXPECT_EQ(form->Board->First()->Parent(), form->Board);
-    EXPECT_EQ(form->Board->First()->Owner(), form.get());
-    EXPECT_EQ(form->Board->BoundsRect(), Bounds(-5, 7, 60, 40));
-    EXPECT_EQ(form->Board->Anchors(), TAnchors(akLeft) | akTop | akRight);
+    EXPECT_EQ(board->Menu, form->Menu1);
+    ASSERT_NE(board->First, nullptr);
+    EXPECT_EQ(board->First->Name(), "Spot");
+    EXPECT_EQ(board->First->Tag(), 16);
+    EXPECT_EQ(board->First->Parent(), board);
+    EXPECT_EQ(board->First->Owner(), form.get());
+    ASSERT_NE(qobject_cast<TImage*>(board->First), nullptr);
+    EXPECT_TRUE(qobject_cast<TImage*>(board->First)->Stretch());
+    EXPECT_EQ(board->BoundsRect(), Bounds(-5, 7, 60, 40));
+    EXPECT_EQ(board->Anchors(), TAnchors(akLeft) | akTop | akRight);
 
     ASSERT_EQ(form->Menu1->Items()->Count(), 1);
     TMenuItem* file = form->Menu1->Items()->Items(0);
@@ -96,17 +124,17 @@ TEST(LayoutReader, AppliesPropertiesAndResolvesReferencesAfterReading) {
 // component of that name in any case, and a reference in another case reaches it too.
 TEST(LayoutReader, BindsMembersToComponentsNamedInAnotherCase) {
     const auto form = ReadForm(QStringLiteral("object F: TTestForm\n"
-                                              "  object BOARD: TBoardImage\n"
+                                              "  object BOARD: TReaderTestPanel\n"
                                               "    Menu = MENU1\n"
                                               "  end\n"
                                               "  object menu1: TMainMenu\n"
                                               "  end\n"
                                               "end\n"));
-    ASSERT_NE(form->Board, nullptr);
+    ASSERT_NE(BoardOf(*form), nullptr);
     EXPECT_EQ(form->Board->Name(), "BOARD");
     ASSERT_NE(form->Menu1, nullptr);
     EXPECT_EQ(form->Menu1->Name(), "menu1");
-    EXPECT_EQ(form->Board->Menu(), form->Menu1);
+    EXPECT_EQ(BoardOf(*form)->Menu, form->Menu1);
 }
 
 TEST(LayoutReader, CreatesInStoredOrderThenLoadedThenOnCreate) {
@@ -152,40 +180,41 @@ INSTANTIATE_TEST_SUITE_P(
         BadLayoutCase{"UnknownClass", "object F: TTestForm\n  object X: TNoSuchThing\n  end\nend\n",
                       "F.X", "unknown class TNoSuchThing", 2},
         BadLayoutCase{"UnknownProperty",
-                      "object F: TTestForm\n  object B: TBoardImage\n    Colour = 5\n  end\nend\n",
-                      "F.B.Colour", "TBoardImage has no property Colour", 3},
-        BadLayoutCase{
-            "UnpublishedProperty",
-            "object F: TTestForm\n  object B: TBoardImage\n    Caption = 'x'\n  end\nend\n",
-            "F.B.Caption", "TBoardImage has no property Caption", 3},
+                      "object F: TTestForm\n  object B: TImage\n    Colour = 5\n  end\nend\n",
+                      "F.B.Colour", "TImage has no property Colour", 3},
+        BadLayoutCase{"UnpublishedProperty",
+                      "object F: TTestForm\n  object B: TImage\n    Caption = 'x'\n  end\nend\n",
+                      "F.B.Caption", "TImage has no property Caption", 3},
         BadLayoutCase{"UnknownEnumValue", "object F: TTestForm\n  WindowState = wsHuge\nend\n",
                       "F.WindowState", "wsHuge is not a value of TWindowState", 2},
         BadLayoutCase{"UnknownSetElement",
-                      "object F: TTestForm\n  object B: TBoardImage\n    Anchors = [akLeft, "
+                      "object F: TTestForm\n  object B: TImage\n    Anchors = [akLeft, "
                       "akMiddle]\n  end\nend\n",
                       "F.B.Anchors", "akMiddle is not an element of TAnchors", 3},
         BadLayoutCase{"StringForInteger", "object F: TTestForm\n  Left = 'ten'\nend\n", "F.Left",
                       "expected an integer, found a string", 2},
         BadLayoutCase{"IntegerForBoolean",
-                      "object F: TTestForm\n  object B: TBoardImage\n    Stretch = 1\n  end\nend\n",
+                      "object F: TTestForm\n  object B: TImage\n    Stretch = 1\n  end\nend\n",
                       "F.B.Stretch", "expected True or False, found a number", 3},
         BadLayoutCase{"UnknownColourName", "object F: TTestForm\n  Color = clPlaid\nend\n",
                       "F.Color", "unknown identifier clPlaid", 2},
-        BadLayoutCase{"MissingReference",
-                      "object F: TTestForm\n  object B: TBoardImage\n    First = X\n  end\nend\n",
-                      "F.B.First", "no component named \"X\"", 3},
-        BadLayoutCase{"ReferenceOfWrongClass",
-                      "object F: TTestForm\n  object B: TBoardImage\n    Menu = B\n  end\nend\n",
-                      "F.B.Menu", "B is a TBoardImage, which does not fit here", 3},
+        BadLayoutCase{
+            "MissingReference",
+            "object F: TTestForm\n  object B: TReaderTestPanel\n    First = X\n  end\nend\n",
+            "F.B.First", "no component named \"X\"", 3},
+        BadLayoutCase{
+            "ReferenceOfWrongClass",
+            "object F: TTestForm\n  object B: TReaderTestPanel\n    Menu = B\n  end\nend\n",
+            "F.B.Menu", "B is a TReaderTestPanel, which does not fit here", 3},
         BadLayoutCase{"MissingHandler", "object F: TTestForm\n  OnCreate = NoSuchHandler\nend\n",
                       "F.OnCreate", "F has no handler NoSuchHandler", 2},
-        BadLayoutCase{"MissingEnd", "object F: TTestForm\n  object B: TBoardImage\n  end\n", "F",
+        BadLayoutCase{"MissingEnd", "object F: TTestForm\n  object B: TImage\n  end\n", "F",
                       "\"end\" is missing", 4},
         BadLayoutCase{"ExtraEnd", "object F: TTestForm\nend\nend\n", "F",
                       "unexpected \"end\" after the last \"end\"", 3},
         BadLayoutCase{"DuplicateName",
-                      "object F: TTestForm\n  object B: TBoardImage\n  end\n  object b: "
-                      "TBoardImage\n  end\nend\n",
+                      "object F: TTestForm\n  object B: TImage\n  end\n  object b: "
+                      "TImage\n  end\nend\n",
                       "F.b", "A component named b already exists", 4},
         BadLayoutCase{"MemberOfAnotherClass",
                       "object F: TTestForm\n  Left = 1\n  object Board: TMainMenu\n  end\nend\n",
@@ -200,31 +229,31 @@ INSTANTIATE_TEST_SUITE_P(
         BadLayoutCase{"UnterminatedString", "object F: TTestForm\n  Caption = 'abc\nend\n",
                       "F.Caption", "Unterminated string", 2},
         BadLayoutCase{"StrayCharacterInComponent",
-                      "object F: TTestForm\n  object B: TBoardImage\n    Left = 1\n    ~\n  "
+                      "object F: TTestForm\n  object B: TImage\n    Left = 1\n    ~\n  "
                       "end\nend\n",
                       "F.B", "Unexpected character '~'", 4},
         BadLayoutCase{
             "OddHexDigits",
-            "object F: TTestForm\n  object B: TBoardImage\n    Picture.Data = {ABC}\n  end\nend\n",
+            "object F: TTestForm\n  object B: TImage\n    Picture.Data = {ABC}\n  end\nend\n",
             "F.B.Picture.Data", "Binary data has an odd number of hex digits", 3},
         BadLayoutCase{"UnknownGraphicClass",
-                      "object F: TTestForm\n  object B: TBoardImage\n    Picture.Data = "
+                      "object F: TTestForm\n  object B: TImage\n    Picture.Data = "
                       "{03414243}\n  end\nend\n",
                       "F.B.Picture.Data", "Unknown picture graphic class ABC", 3},
         BadLayoutCase{"CorruptJpeg",
-                      "object F: TTestForm\n  object B: TBoardImage\n    Picture.Data = {\n      "
+                      "object F: TTestForm\n  object B: TImage\n    Picture.Data = {\n      "
                       "0A544A504547496D616765 04000000 FFD8FFE0}\n  end\nend\n",
                       "F.B.Picture.Data", "JPEG image is not valid: Premature end of JPEG file", 3},
         BadLayoutCase{"WrongJpegLength",
-                      "object F: TTestForm\n  object B: TBoardImage\n    Picture.Data = "
+                      "object F: TTestForm\n  object B: TImage\n    Picture.Data = "
                       "{0A544A504547496D616765 09000000 FFD8}\n  end\nend\n",
                       "F.B.Picture.Data",
                       "Stored JPEG data length 9 does not match the 2 bytes present", 3},
         BadLayoutCase{"ControlInsideMenu",
-                      "object F: TTestForm\n  object M: TMainMenu\n    object B: TBoardImage\n    "
+                      "object F: TTestForm\n  object M: TMainMenu\n    object B: TImage\n    "
                       "end\n  end\nend\n",
-                      "F.M.B",
-                      "a TBoardImage cannot be placed on F.M, which is not a windowed control", 3},
+                      "F.M.B", "a TImage cannot be placed on F.M, which is not a windowed control",
+                      3},
         BadLayoutCase{"SubPropertyOfPlainValue", "object F: TTestForm\n  Left.Size = 3\nend\n",
                       "F.Left.Size", "TTestForm has no property Left with sub-properties", 2},
         BadLayoutCase{"NumberOutOfRange", "object F: TTestForm\n  Left = 99999999999\nend\n",
@@ -234,8 +263,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LayoutReader, RefusesDeepNestingWithoutExhaustingTheStack) {
     QString text = QStringLiteral("object F: TTestForm\n");
     for (int i = 0; i < 5000; ++i) {
-        text += QStringLiteral("object P%1: TBoardImage\n").arg(i);
+        text += QStringLiteral("object P%1: TReaderTestPanel\n").arg(i);
     }
     TTestForm form;
     EXPECT_THAT(ErrorOf([&] { form.LoadLayout(text); }), HasSubstr("nested too deeply"));
 }
+
+#include "LayoutReaderTest.moc"

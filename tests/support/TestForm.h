@@ -1,20 +1,22 @@
 #pragma once
 // A form for reading layouts in tests: it records which handlers ran and binds two members.
+// It needs the platform alone; Board takes any panel class a test registers.
 
-#include "TBoardImage.h"
+#include "controls/TCustomPanel.h"
 #include "controls/TForm.h"
+#include "controls/TMainMenu.h"
 
 #include <QStringList>
 
 class TTestForm : public TForm {
     Q_OBJECT
-    Q_PROPERTY(TBoardImage* Board MEMBER Board)
+    Q_PROPERTY(TCustomPanel* Board MEMBER Board)
     Q_PROPERTY(TMainMenu* Menu1 MEMBER Menu1)
 
 public:
     explicit TTestForm(TComponent* AOwner = nullptr) : TForm(AOwner) {}
 
-    TBoardImage* Board = nullptr;
+    TCustomPanel* Board = nullptr;
     TMainMenu* Menu1 = nullptr;
     QStringList Calls;
 
