@@ -22,6 +22,9 @@ public:
 
     Q_INVOKABLE void FormCreate(TObject* Sender) { Record(QStringLiteral("FormCreate"), Sender); }
     Q_INVOKABLE void ItemClick(TObject* Sender) { Record(QStringLiteral("ItemClick"), Sender); }
+    // As many parameters as a notify event has, but not its sender or its result.
+    Q_INVOKABLE void CountChange(int Count) { Calls.append(QString::number(Count)); }
+    Q_INVOKABLE bool SenderCheck(TObject* Sender) { return Sender != nullptr; }
 
     void Loaded() override {
         TForm::Loaded();

@@ -1,8 +1,9 @@
 #pragma once
 // Binds a layout's event properties to methods of the root form. An event type TEvent, a
-// std::function<R(TObject* Sender, A...)>, becomes storable once registered: a layout names a
-// Q_INVOKABLE method of the root that takes the same parameters (values, or references through
-// which the method answers) and returns the same type.
+// std::function<R(TObject* Sender, A...)>, becomes storable once registered (TNotifyEvent is
+// from the start): a layout names a Q_INVOKABLE method of the root that takes the same
+// parameters (values, or references through which the method answers) and returns the same
+// type, and every event type is checked and bound the same way.
 
 #include "base/Types.h"
 
@@ -27,10 +28,8 @@ template <class TEvent> void RegisterEventType();
 // nullptr when Type is no registered event type.
 const TEventBinder* EventBinder(QMetaType Type);
 // The event that calls Root's method named Method, made by Binder; throws EReadError, without
-// a line, when Root has no method of that name that fits.
+// a line, when Root has no method of that name, or none that fits.
 QVariant BoundHandler(TComponent* Root, const TEventBinder& Binder, const QString& Method);
-// The same for TNotifyEvent, which needs no registration.
-QVariant NotifyHandler(TComponent* Root, const QString& Method);
 
 template <class T> QGenericArgument Argument(T& Value) {
     return QGenericArgument(QMetaType::fromType<T>().name(), &Value);

@@ -25,7 +25,7 @@ public:
     static constexpr int kMaxDepth = 32;
 
     // Makes event properties of type TEvent, a std::function<R(TObject* Sender, A...)>,
-    // storable (see HandlerBinding). TNotifyEvent needs no registration.
+    // storable (see HandlerBinding). TNotifyEvent is from the start.
     template <class TEvent> static void RegisterEventType() {
         HandlerBinding::RegisterEventType<TEvent>();
     }

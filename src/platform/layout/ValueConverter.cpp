@@ -18,8 +18,8 @@ ValueConverter::Value ValueConverter::Convert(const QMetaProperty& Property, int
     if (Property.isEnumType()) {
         return {.Converted = EnumValue(Property, token)};
     }
-    if (type == QMetaType::fromType<TNotifyEvent>() || HandlerBinding::EventBinder(type)) {
-        return {.Converted = HandlerValue(type, token)};
+    if (const auto* binder = HandlerBinding::EventBinder(type)) {
+        return {.Converted = HandlerValue(*binder, token)};
     }
     if (type.flags().testFlag(QMetaType::PointerToQObject)) {
         if (token.Kind != Kind::Identifier) {
@@ -82,15 +82,13 @@ QVariant ValueConverter::EnumValue(const QMetaProperty& Property, const Token& T
     return QVariant(Property.metaType(), &value);
 }
 
-QVariant ValueConverter::HandlerValue(QMetaType Type, const Token& Token) {
+QVariant ValueConverter::HandlerValue(const HandlerBinding::TEventBinder& Binder,
+                                      const Token& Token) {
     if (Token.Kind != Kind::Identifier) {
         WrongType("a handler name", Token);
     }
     try {
-        if (Type == QMetaType::fromType<TNotifyEvent>()) {
-            return HandlerBinding::NotifyHandler(FRoot, Token.Text);
-        }
-        return HandlerBinding::BoundHandler(FRoot, *HandlerBinding::EventBinder(Type), Token.Text);
+        return HandlerBinding::BoundHandler(FRoot, Binder, Token.Text);
     } catch (const EReadError& e) {
         LayoutTokens::Fail(FPath, e.Message(), Token.Line);
     }

@@ -4,6 +4,7 @@
 // colour and other identifiers, handlers of the root form, and names of components, which the
 // reader resolves once every component exists.
 
+#include "layout/HandlerBinding.h"
 #include "layout/LayoutTokens.h"
 
 #include <QMetaProperty>
@@ -16,8 +17,8 @@ class ValueConverter {
 public:
     // The value, or for a reference to a component the name it gives and the line of that name.
     struct Value {
-        QVariant Converted;
-        QString Reference;
+        QVariant Converted = {};
+        QString Reference = {};
         int Line = 0;
     };
 
@@ -33,7 +34,7 @@ private:
 
     QVariant SetValue(const QMetaProperty& Property, const Token& Open);
     QVariant EnumValue(const QMetaProperty& Property, const Token& Token);
-    QVariant HandlerValue(QMetaType Type, const Token& Token);
+    QVariant HandlerValue(const HandlerBinding::TEventBinder& Binder, const Token& Token);
     // Values of the plain types: booleans, numbers, strings, string lists and binary data.
     QVariant PlainValue(QMetaType Type, const Token& Token, int Line);
     QVariant StringValue(const Token& First);
