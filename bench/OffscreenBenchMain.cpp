@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     RegisterQtWidgetSet();
     RegisterPlatformClasses();
     RegisterSetupCtrls();
-    TApplication application;
+    TApplication application(QStringLiteral("settings_bench"));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;

@@ -13,7 +13,7 @@ void StartApplication() {
     RegisterPlatformClasses();
     RegisterQtWidgetSet();
     // Lives as long as the process: every input is read inside it.
-    static TApplication application;
+    static TApplication application(QStringLiteral("settings_fuzz"));
 }
 
 void Finding(const QString& What) {

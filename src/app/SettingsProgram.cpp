@@ -16,7 +16,7 @@ int RunSettings(const std::function<void()>& BeforeRun) {
     RegisterSetupCtrls();
 
     ApplyPlatformChoice();
-    TApplication application;
+    TApplication application(QStringLiteral("Settings"));
     Application->SetDesktopEntry(QStringLiteral(SETTINGS_APP_ID));
     Application->Initialize();
     try {

@@ -15,7 +15,7 @@ int main(int argc, char* argv[]) {
     RegisterQtWidgetSet();
     RegisterPlatformClasses();
     TPlatformTestPage::RegisterClasses();
-    TApplication application;
+    TApplication application(QStringLiteral("Settings"));
     Application->Initialize();
     std::unique_ptr<TPlatformTestPage> page;
     try {

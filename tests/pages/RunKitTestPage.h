@@ -14,7 +14,7 @@ template <class TPage> int RunKitTestPage() {
     RegisterQtWidgetSet();
     RegisterPlatformClasses();
     RegisterSetupCtrls();
-    TApplication application;
+    TApplication application(QStringLiteral("Settings"));
     Application->Initialize();
     TPage* page = nullptr;
     try {

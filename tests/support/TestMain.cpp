@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen:configfile=" TEST_DATA_DIR "/offscreen.json", 1);
     RegisterQtWidgetSet();
     RegisterPlatformClasses();
-    TApplication application;
+    TApplication application(QStringLiteral("Settings"));
     // A test that lets an exception reach the loop fails instead of opening a box.
     Application->OnException = [](TObject*, const std::exception& e) {
         ADD_FAILURE() << "unhandled exception reached the message loop: " << e.what();

@@ -12,13 +12,9 @@
 
 TApplication* Application = nullptr;
 
-namespace {
-const QString kProgramName = QStringLiteral("Settings");
-} // namespace
-
-TApplication::TApplication()
-    : TComponent(nullptr), FHandle(WidgetSet::Current().CreateApplication(this, kProgramName)),
-      FTitle(kProgramName) {
+TApplication::TApplication(const QString& ProgramName)
+    : TComponent(nullptr), FHandle(WidgetSet::Current().CreateApplication(this, ProgramName)),
+      FTitle(ProgramName) {
     Application = this;
     FontMapping::InstallSubstitutions();
 }

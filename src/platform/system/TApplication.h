@@ -18,8 +18,9 @@ class TApplication : public TComponent {
     Q_OBJECT
 
 public:
-    // The program takes no command line: Qt sees only the program name.
-    TApplication();
+    // The program takes no command line: Qt sees only the program name, which is also the
+    // default title of its windows and error boxes.
+    explicit TApplication(const QString& ProgramName);
     ~TApplication() override;
 
     void Initialize() {}
