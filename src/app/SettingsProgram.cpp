@@ -6,7 +6,10 @@
 #include "SetupCtrls.h"
 #include "system/Exception.h"
 #include "system/TApplication.h"
+#include "system/TextCatalog.h"
 #include "template.h"
+
+#include <QLocale>
 
 int RunSettings(const std::function<void()>& BeforeRun) {
     // The graphic classes must be known before the layout that holds the pictures is read, and
@@ -18,6 +21,8 @@ int RunSettings(const std::function<void()>& BeforeRun) {
     ApplyPlatformChoice();
     TApplication application(QStringLiteral("Settings"));
     Application->SetDesktopEntry(QStringLiteral(SETTINGS_APP_ID));
+    // Before any window is made: every text is translated as it is shown.
+    TextCatalog::InstallTranslations(QLocale::system(), QStringLiteral(":/i18n"));
     Application->Initialize();
     try {
         Application->CreateForm(MainForm);

@@ -8,6 +8,7 @@
 #include "controls/TForm.h"
 #include "system/ExceptionBoundary.h"
 #include "system/TScreen.h"
+#include "system/TextCatalog.h"
 
 #include <QAccessibleWidget>
 
@@ -54,7 +55,7 @@ void NameNativeWidget(const TWinControl* Control, QWidget* Widget) {
             return;
         }
     }
-    const QString name = Control->AccessibleName();
+    const QString name = TextCatalog::Shown(Control->AccessibleName());
     Widget->setProperty(kNamedByControl, !name.isEmpty());
     Widget->setAccessibleName(name);
 }

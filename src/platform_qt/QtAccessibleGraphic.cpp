@@ -2,6 +2,7 @@
 
 #include "QtAccessibility.h"
 #include "controls/TControl.h"
+#include "system/TextCatalog.h"
 
 #include <QWidget>
 #include <QWindow>
@@ -79,9 +80,9 @@ QAccessibleInterface* QtAccessibleGraphic::childAt(int /*X*/, int /*Y*/) const {
 QString QtAccessibleGraphic::text(QAccessible::Text Text) const {
     switch (Text) {
     case QAccessible::Name:
-        return FControl->AccessibleName();
+        return TextCatalog::Shown(FControl->AccessibleName());
     case QAccessible::Description:
-        return FControl->AccessibleDescription();
+        return TextCatalog::Shown(FControl->AccessibleDescription());
     default:
         return {};
     }

@@ -6,6 +6,7 @@
 #include "controls/TForm.h"
 #include "controls/TWinControl.h"
 #include "system/TScreen.h"
+#include "system/TextCatalog.h"
 
 #include <algorithm>
 
@@ -116,12 +117,12 @@ QString QtAccessibleHost::text(QAccessible::Text Text) const {
         if (!widget()->accessibleName().isEmpty() || control == nullptr) {
             return widget()->accessibleName();
         }
-        return control->AccessibleName();
+        return TextCatalog::Shown(control->AccessibleName());
     case QAccessible::Description:
         if (!widget()->accessibleDescription().isEmpty() || control == nullptr) {
             return widget()->accessibleDescription();
         }
-        return control->AccessibleDescription();
+        return TextCatalog::Shown(control->AccessibleDescription());
     default:
         return QAccessibleWidget::text(Text);
     }

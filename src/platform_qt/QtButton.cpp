@@ -4,6 +4,7 @@
 #include "graphics/Colors.h"
 #include "graphics/TFont.h"
 #include "system/ExceptionBoundary.h"
+#include "system/TextCatalog.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -66,7 +67,7 @@ QtButton::QtButton(TButton* Button) : QtWinControl(Button, new PushButton) {
 
 void QtButton::SetText(const QString& Text) {
     // An "&" marks the accelerator; QPushButton underlines the letter and binds Alt with it.
-    static_cast<QPushButton*>(Widget())->setText(Text);
+    static_cast<QPushButton*>(Widget())->setText(TextCatalog::Shown(Text));
 }
 
 // A button is drawn in the system's button colours, whatever the control's Color.

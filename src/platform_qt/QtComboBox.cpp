@@ -4,6 +4,7 @@
 #include "graphics/Colors.h"
 #include "graphics/TFont.h"
 #include "system/ExceptionBoundary.h"
+#include "system/TextCatalog.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -79,7 +80,9 @@ void QtComboBox::ConnectEditor() {
 void QtComboBox::SetItems(const QStringList& Items, int Index) {
     const QSignalBlocker blocker(Box());
     Box()->clear();
-    Box()->addItems(Items);
+    for (const QString& item : Items) {
+        Box()->addItem(TextCatalog::Shown(item));
+    }
     Box()->setCurrentIndex(Index);
 }
 

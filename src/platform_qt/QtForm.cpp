@@ -3,6 +3,7 @@
 #include "QtFormWindow.h"
 #include "QtMenuItem.h"
 #include "controls/TForm.h"
+#include "system/TextCatalog.h"
 
 #include <QMenuBar>
 #include <QWidget>
@@ -72,7 +73,7 @@ void QtForm::BringToFront() {
 }
 
 void QtForm::SetCaption(const QString& Caption) {
-    FWindow->setWindowTitle(Caption);
+    FWindow->setWindowTitle(TextCatalog::Shown(Caption));
 }
 
 void QtForm::SetWindowStyle(TFormBorderStyle Border, TFormStyle Style) {

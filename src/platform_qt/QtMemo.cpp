@@ -4,6 +4,7 @@
 #include "graphics/Colors.h"
 #include "graphics/TFont.h"
 #include "system/ExceptionBoundary.h"
+#include "system/TextCatalog.h"
 
 #include <QCoreApplication>
 #include <QPlainTextEdit>
@@ -35,7 +36,7 @@ void QtMemo::SetText(const QString& Text) {
     SizeBeforeShowing();
     // The control set the text; only the user's edits are reported back.
     const QSignalBlocker quiet(Edit());
-    Edit()->setPlainText(Text);
+    Edit()->setPlainText(TextCatalog::ShownLines(Text));
 }
 
 // A text edit lays its text out for its width, and again when that changes. One that has not

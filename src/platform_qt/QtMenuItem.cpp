@@ -2,6 +2,7 @@
 
 #include "controls/TMenuItem.h"
 #include "system/ExceptionBoundary.h"
+#include "system/TextCatalog.h"
 
 #include <QAction>
 #include <QMenu>
@@ -25,9 +26,10 @@ QtMenuItem::~QtMenuItem() {
 void QtMenuItem::SetCaption(const QString& Caption) {
     FCaption = Caption;
     FAction->setSeparator(Caption == QLatin1String("-"));
-    FAction->setText(Caption);
+    const QString shown = TextCatalog::Shown(Caption);
+    FAction->setText(shown);
     if (FSubMenu) {
-        FSubMenu->setTitle(Caption);
+        FSubMenu->setTitle(shown);
     }
 }
 
@@ -78,7 +80,7 @@ QWidget* QtMenuItem::ChildContainer() {
         return nullptr; // a main menu not shown on a form
     }
     if (!FSubMenu) {
-        FSubMenu = std::make_unique<QMenu>(FCaption);
+        FSubMenu = std::make_unique<QMenu>(TextCatalog::Shown(FCaption));
         FAction->setMenu(FSubMenu.get());
     }
     return FSubMenu.get();

@@ -1,5 +1,7 @@
 #include "controls/TCustomPanel.h"
 
+#include "system/TextCatalog.h"
+
 TCustomPanel::TCustomPanel(TComponent* AOwner)
     : TWinControl(AOwner, THandleCreation::ByDerivedKind) {
     SetBounds(0, 0, 185, 41);
@@ -91,6 +93,6 @@ void TCustomPanel::Paint() {
         const int horizontal = FAlignment == taLeftJustify    ? Qt::AlignLeft
                                : FAlignment == taRightJustify ? Qt::AlignRight
                                                               : Qt::AlignHCenter;
-        c.TextRect(rect, Caption(), horizontal | Qt::AlignVCenter);
+        c.TextRect(rect, TextCatalog::Shown(Caption()), horizontal | Qt::AlignVCenter);
     }
 }

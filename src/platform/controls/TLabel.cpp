@@ -1,5 +1,7 @@
 #include "controls/TLabel.h"
 
+#include "system/TextCatalog.h"
+
 namespace {
 int HorizontalFlag(TAlignment Alignment) {
     switch (Alignment) {
@@ -97,7 +99,7 @@ int TLabel::TextFlags() const {
 }
 
 TRect TLabel::TextExtent(TCanvas& Measure) const {
-    QString text = Caption();
+    QString text = TextCatalog::Shown(Caption());
     // An empty caption still measures one line of the font's height.
     if (text.isEmpty() || (FShowAccelChar && text == QLatin1String("&"))) {
         text += u' ';
@@ -137,11 +139,12 @@ void TLabel::Paint() {
         rect = rect.Offset(0, FLayout == tlBottom ? spare : Div(spare, 2));
     }
     const int flags = TextFlags() | HorizontalFlag(FAlignment) | Qt::AlignTop;
+    const QString text = TextCatalog::Shown(Caption());
     if (!Enabled()) {
         // Embossed: a light copy one pixel down and right, the grey text over it.
         canvas.Font.SetColor(clBtnHighlight);
-        canvas.TextRect(rect.Offset(1, 1), Caption(), flags);
+        canvas.TextRect(rect.Offset(1, 1), text, flags);
         canvas.Font.SetColor(clBtnShadow);
     }
-    canvas.TextRect(rect, Caption(), flags);
+    canvas.TextRect(rect, text, flags);
 }

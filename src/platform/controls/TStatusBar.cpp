@@ -1,6 +1,7 @@
 #include "controls/TStatusBar.h"
 
 #include "controls/TForm.h"
+#include "system/TextCatalog.h"
 #include "ws/WSStatusBar.h"
 #include "ws/WidgetSet.h"
 
@@ -131,6 +132,6 @@ void TStatusBar::DrawPanel(const TRect& Frame, TStatusPanelBevel Bevel, TAlignme
     const int horizontal = Alignment == taRightJustify ? Qt::AlignRight
                            : Alignment == taCenter     ? Qt::AlignHCenter
                                                        : Qt::AlignLeft;
-    c.TextRect(Frame.Inflate(-kTextInset, -1), Text,
+    c.TextRect(Frame.Inflate(-kTextInset, -1), TextCatalog::Shown(Text),
                horizontal | Qt::AlignVCenter | Qt::TextSingleLine);
 }

@@ -5,6 +5,7 @@
 #include "layout/ClassRegistry.h"
 #include "layout/ValueConverter.h"
 #include "system/Exception.h"
+#include "system/TextCatalog.h"
 
 #include <QScopedValueRollback>
 
@@ -34,6 +35,37 @@ TCollection* CollectionOf(QObject* Target, const QMetaProperty& Property) {
     return qobject_cast<TCollection*>(Property.read(Target).value<QObject*>());
 }
 
+// Whether a property holds text that the page shows: a caption, a hint, the lines of a string
+// list, or what a class names in its "ShownTexts" class info (names separated by commas).
+bool IsShownText(const QObject* Target, const QMetaProperty& Property) {
+    static const QStringList platformTexts{QStringLiteral("Caption"), QStringLiteral("Hint"),
+                                           QStringLiteral("Strings")};
+    const QString name = QLatin1String(Property.name());
+    if (platformTexts.contains(name)) {
+        return true;
+    }
+    const QMetaObject* meta = Target->metaObject();
+    const int info = meta->indexOfClassInfo("ShownTexts");
+    return info >= 0 &&
+           QString::fromLatin1(meta->classInfo(info).value()).split(u',').contains(name);
+}
+
+// The layout keeps its English; the widget set finds the translation under the component's
+// path, which is where a translator sees the text.
+void NoteShownText(const QString& Context, const QObject* Target, const QMetaProperty& Property,
+                   const QVariant& Value) {
+    if (!IsShownText(Target, Property)) {
+        return;
+    }
+    if (Value.metaType().id() == QMetaType::QStringList) {
+        for (const QString& line : Value.toStringList()) {
+            TextCatalog::Note(Context, line);
+        }
+    } else if (Value.metaType().id() == QMetaType::QString) {
+        TextCatalog::Note(Context, Value.toString());
+    }
+}
+
 } // namespace
 
 void LayoutReader::Read(const QString& Text) {
@@ -41,6 +73,7 @@ void LayoutReader::Read(const QString& Text) {
     FLoaded.clear();
     FLoadedLines.clear();
     FFixups.clear();
+    FNesting.clear();
     LoadingGuard guard{FLoaded};
 
     const Token token = FTokens->Take();
@@ -73,6 +106,7 @@ void LayoutReader::Read(const QString& Text) {
     FRoot->SetLoading(true);
     FLoaded.push_back(FRoot);
     FLoadedLines.push_back(name.Line);
+    FNesting = QStringList{name.Text};
     ReadBody(FRoot, 1);
     const Token rest = FTokens->Take();
     if (rest.Kind != Kind::End) {
@@ -162,7 +196,9 @@ void LayoutReader::ReadObject(TComponent* Parent, int Depth) {
         LayoutTokens::Fail(path, e.Message(), name.Line);
     }
     BindRootMember(component, name.Line);
+    FNesting.push_back(name.Text);
     ReadBody(component, Depth);
+    FNesting.pop_back();
 }
 
 // The root's member for a component name: names are compared without regard to case, as
@@ -249,6 +285,7 @@ void LayoutReader::ReadProperty(TComponent* Component, QObject* Object, const QS
     if (!written) {
         LayoutTokens::Fail(path, QStringLiteral("the value cannot be assigned"), Line);
     }
+    NoteShownText(FNesting.join(u'.'), target, property, value.Converted);
 }
 
 // A collection is filled in place: the reader clears it, then adds one item per entry.

@@ -11,6 +11,7 @@
 
 #include <QMetaProperty>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -57,4 +58,6 @@ private:
     std::vector<TComponent*> FLoaded;
     std::vector<int> FLoadedLines; // where each component's object begins
     std::vector<Fixup> FFixups;
+    // The names from the root to the component being read, as the layout nests them.
+    QStringList FNesting;
 };

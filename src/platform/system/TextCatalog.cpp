@@ -4,14 +4,30 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTranslator>
 #include <memory>
 
 namespace {
 
-QHash<QString, QByteArray>& Contexts() {
-    static QHash<QString, QByteArray> contexts;
-    return contexts;
+struct Origin {
+    QByteArray Context;
+    // The caption as noted, for a text noted as a caption without its "&".
+    QString Caption;
+};
+
+QHash<QString, Origin>& Origins() {
+    static QHash<QString, Origin> origins;
+    return origins;
+}
+
+// Japanese and Chinese captions carry their accelerator after the word, as "電源(&P)"; without
+// accelerators the whole mark goes.
+QString WithoutAcceleratorMarks(QString Caption) {
+    static const QRegularExpression trailingMark(QStringLiteral("\\s*\\(&[^)]\\)"));
+    Caption.remove(trailingMark);
+    Caption.remove(u'&');
+    return Caption;
 }
 
 struct Installed {
@@ -33,8 +49,20 @@ QString LanguageOf(const QTranslator& Translator) {
 } // namespace
 
 void TextCatalog::Note(const QString& Context, const QString& Source) {
-    if (!Source.isEmpty()) {
-        Contexts().try_emplace(Source, Context.toUtf8());
+    if (Source.isEmpty()) {
+        return;
+    }
+    const QByteArray context = Context.toUtf8();
+    const auto noteOnce = [](const QString& Text, Origin Where) {
+        if (!Origins().contains(Text)) {
+            Origins().insert(Text, std::move(Where));
+        }
+    };
+    noteOnce(Source, Origin{context, {}});
+    if (Source.contains(u'&')) {
+        QString plain = Source;
+        plain.remove(u'&');
+        noteOnce(plain, Origin{context, Source});
     }
 }
 
@@ -45,18 +73,34 @@ QString TextCatalog::Noted(const char* Context, const char* Source) {
 }
 
 QString TextCatalog::Shown(const QString& Source) {
-    if (Translators().Program == nullptr) {
+    const auto found = Origins().constFind(Source);
+    if (found == Origins().cend()) {
         return Source;
     }
-    const auto found = Contexts().constFind(Source);
-    if (found == Contexts().cend()) {
-        return Source;
+    if (found->Caption.isEmpty()) {
+        return QCoreApplication::translate(found->Context.constData(), Source.toUtf8().constData());
     }
-    return QCoreApplication::translate(found->constData(), Source.toUtf8().constData());
+    const QString translated = QCoreApplication::translate(found->Context.constData(),
+                                                           found->Caption.toUtf8().constData());
+    return translated == found->Caption ? Source : WithoutAcceleratorMarks(translated);
+}
+
+QString TextCatalog::ShownLines(const QString& Source) {
+    QStringList lines = Source.split(u'\n');
+    for (QString& line : lines) {
+        const bool carriageReturn = line.endsWith(u'\r');
+        line = Shown(carriageReturn ? line.chopped(1) : line) +
+               (carriageReturn ? QStringLiteral("\r") : QString());
+    }
+    return lines.join(u'\n');
 }
 
 QString TextCatalog::InstallTranslations(const QLocale& Locale, const QString& Resources) {
     RemoveTranslations();
+    // Under the C locale a user asks for the program's own texts, whatever LANGUAGE lists.
+    if (Locale.language() == QLocale::C) {
+        return {};
+    }
     // Qt walks the locale's languages in order (for the desktop's: LANGUAGE, then LC_ALL,
     // LC_MESSAGES, LANG) and tries "de_DE" before "de"; a language the program lacks falls
     // through to English. "zh_TW" finds no "zh_CN": Traditional Chinese readers get English.
@@ -86,5 +130,5 @@ void TextCatalog::RemoveTranslations() {
 }
 
 void TextCatalog::ForgetNotes() {
-    Contexts().clear();
+    Origins().clear();
 }

@@ -16,7 +16,11 @@ public:
     // Notes and returns the text, for captions written in code.
     static QString Noted(const char* Context, const char* Source);
     // The text in the user's language: its translation under its noted context, else itself.
+    // A noted caption shown without its "&" (a title in a window's caption) is found too, and
+    // shown without the translation's accelerator.
     static QString Shown(const QString& Source);
+    // A text of several lines, each shown as Shown gives it.
+    static QString ShownLines(const QString& Source);
 
     // Installs the program's translations and Qt's own from Resources (":/i18n") for the first
     // of Locale's languages that the program has, and returns that language's file suffix
