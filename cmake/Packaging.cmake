@@ -77,6 +77,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # the layout's font names are mapped to are loaded at run time, so no linker sees them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-liberation2")
+# Japanese and Chinese are shown in whatever CJK font fontconfig falls back to; without one
+# the page shows boxes in those languages only.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk")
 # CPack stamps the archive with the time of packing; the package is made again from its
 # contents with every time taken from SOURCE_DATE_EPOCH (the last commit's time when unset).
 set(CPACK_POST_BUILD_SCRIPTS ${SETTINGS_PACKAGING_DIR}/ReproducibleDeb.cmake)
