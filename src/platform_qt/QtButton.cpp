@@ -1,5 +1,6 @@
 #include "QtButton.h"
 
+#include "controls/Accelerators.h"
 #include "controls/TButton.h"
 #include "graphics/Colors.h"
 #include "graphics/TFont.h"
@@ -9,6 +10,8 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
+#include <QStyleOption>
 
 namespace {
 
@@ -67,7 +70,23 @@ QtButton::QtButton(TButton* Button) : QtWinControl(Button, new PushButton) {
 
 void QtButton::SetText(const QString& Text) {
     // An "&" marks the accelerator; QPushButton underlines the letter and binds Alt with it.
-    static_cast<QPushButton*>(Widget())->setText(TextCatalog::Shown(Text));
+    const QString shown = TextCatalog::Shown(Text);
+    FTranslated = shown != Text;
+    static_cast<QPushButton*>(Widget())->setText(shown);
+}
+
+int QtButton::WidthForTranslatedText() const {
+    if (!FTranslated) {
+        return 0;
+    }
+    const auto* button = static_cast<const QPushButton*>(Widget());
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QRect contents =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const int text = button->fontMetrics().horizontalAdvance(WithoutAccelerators(button->text()));
+    return text + button->width() - contents.width();
 }
 
 // A button is drawn in the system's button colours, whatever the control's Color.

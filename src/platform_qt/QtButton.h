@@ -20,7 +20,10 @@ public:
     void SetDefault(bool Default) override;
     void SetCancel(bool Cancel) override;
 
+    int WidthForTranslatedText() const override;
+
 private:
+    bool FTranslated = false;
     // Both belong to the button widget.
     QShortcut* FEnter;
     QShortcut* FEscape;

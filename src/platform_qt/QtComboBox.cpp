@@ -10,7 +10,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOption>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 // Gives every row of the drop-down list the control's ItemHeight.
 class QtComboItemDelegate : public QStyledItemDelegate {
@@ -80,10 +83,31 @@ void QtComboBox::ConnectEditor() {
 void QtComboBox::SetItems(const QStringList& Items, int Index) {
     const QSignalBlocker blocker(Box());
     Box()->clear();
+    FTranslated = false;
     for (const QString& item : Items) {
-        Box()->addItem(TextCatalog::Shown(item));
+        const QString shown = TextCatalog::Shown(item);
+        FTranslated = FTranslated || shown != item;
+        Box()->addItem(shown);
     }
     Box()->setCurrentIndex(Index);
+}
+
+int QtComboBox::WidthForTranslatedText() const {
+    if (!FTranslated) {
+        return 0;
+    }
+    const QComboBox* box = Box();
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = box->isEditable();
+    option.subControls = QStyle::SC_All;
+    const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                     QStyle::SC_ComboBoxEditField, box);
+    int widest = 0;
+    for (int i = 0; i < box->count(); ++i) {
+        widest = std::max(widest, box->fontMetrics().horizontalAdvance(box->itemText(i)));
+    }
+    return widest + box->width() - field.width();
 }
 
 void QtComboBox::SetItemIndex(int Index) {

@@ -31,12 +31,14 @@ public:
     void SetColor(TColor Color, bool Opaque) override;
     void SetFont(const TFont& Font) override;
     void SetTabStop(bool TabStop) override;
+    int WidthForTranslatedText() const override;
 
 private:
     QComboBox* Box() const;
     void ConnectEditor();
 
     TComboBox* FControl;
+    bool FTranslated = false;
     QtComboItemDelegate* FDelegate; // owned by the widget
     std::vector<QMetaObject::Connection> FConnections;
 };

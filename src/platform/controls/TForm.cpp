@@ -268,6 +268,7 @@ void TForm::VisibleChanged() {
     HandleNeeded();
     // The windows of what the form shows are made before it appears, so that it appears whole.
     CreateShowingHandles();
+    GrowToTranslatedTexts();
     FWindow->ShowWindow(FWindowState);
     // First shown, the first tab stop takes the focus; shown again, the control that had it.
     if (TWinControl* target = FocusTarget()) {

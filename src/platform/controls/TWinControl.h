@@ -118,6 +118,10 @@ protected:
     // Makes the windows of the visible windowed children, and theirs, once this control shows
     // them.
     void CreateShowingHandles();
+    // In a language longer than English: each visible child whose translated text does not fit
+    // grows to it, away from its anchored side, and what holds it widens when it would leave
+    // it. English, and translations that fit, change nothing.
+    void GrowToTranslatedTexts();
     // The widget-set object of this control's kind; each kind keeps its own typed pointer.
     virtual std::unique_ptr<WSWinControl> CreateWidgetSetObject();
     // Hands the state kept so far to a newly made widget-set object.
@@ -164,6 +168,9 @@ private:
     // Hands the Tab order of this control's whole window to the back end, once it is loaded.
     void UpdateTabChain();
     void CollectTabChain(std::vector<WSWinControl*>& Chain) const;
+    void GrowToTranslatedText();
+    // Widens this control, and what holds it, until its client area reaches Right.
+    void MakeRoomFor(int Right);
     // The windowed children by ascending TabOrder, those without one last.
     std::vector<TWinControl*> TabOrderedChildren() const;
     // Tells the top-level control that this one takes the focus.

@@ -1,7 +1,10 @@
 // TWinControl's layout of its children: anchored children follow a change of the client size,
-// then the aligned ones are placed.
+// then the aligned ones are placed; children grow to translated texts longer than English.
 
 #include "controls/TWinControl.h"
+#include "ws/WSWinControl.h"
+
+#include <algorithm>
 
 void TWinControl::ClientSizeChanged(int /*OldWidth*/, int /*OldHeight*/) {
     FLastClientWidth = ClientWidth();
@@ -54,5 +57,48 @@ void TWinControl::AlignControls() {
     };
     for (TAlign which : {alTop, alBottom, alLeft, alRight, alClient}) {
         place(which);
+    }
+}
+
+void TWinControl::GrowToTranslatedTexts() {
+    const std::vector<TControl*> children = FControls;
+    for (TControl* c : children) {
+        auto* win = qobject_cast<TWinControl*>(c);
+        if (win != nullptr && win->Visible() && ContainsControl(win)) {
+            win->GrowToTranslatedTexts();
+            win->GrowToTranslatedText();
+        }
+    }
+}
+
+void TWinControl::GrowToTranslatedText() {
+    const int needed = FHandle != nullptr ? FHandle->WidthForTranslatedText() : 0;
+    if (needed <= Width() || Parent() == nullptr) {
+        return;
+    }
+    const int grow = needed - Width();
+    const bool left = Anchors().testFlag(akLeft);
+    const bool right = Anchors().testFlag(akRight);
+    int newLeft = Left();
+    if (right && !left) {
+        newLeft -= grow;
+    } else if (left == right) {
+        newLeft -= Div(grow, 2);
+    }
+    newLeft = std::max(0, newLeft);
+    Parent()->MakeRoomFor(newLeft + needed);
+    SetBounds(newLeft, Top(), needed, Height());
+}
+
+void TWinControl::MakeRoomFor(int Right) {
+    if (Right <= ClientWidth()) {
+        return;
+    }
+    // The holder widens first: a control anchored on both sides widens with it.
+    if (Parent() != nullptr) {
+        Parent()->MakeRoomFor(Left() + Width() + Right - ClientWidth());
+    }
+    if (Right > ClientWidth()) {
+        SetBounds(Left(), Top(), Width() + Right - ClientWidth(), Height());
     }
 }

@@ -35,6 +35,9 @@ public:
     // Whether the Tab key stops at the window.
     virtual void SetTabStop(bool TabStop) = 0;
     virtual void SetText(const QString& Text) = 0;
+    // The outer width the control needs to show all of a translated text of its own; 0 when it
+    // shows its text as the model has it, or has no text.
+    virtual int WidthForTranslatedText() const { return 0; }
     // Places the window inside Parent's (nullptr: in none).
     virtual void SetParent(WSWinControl* Parent) = 0;
     // Puts the window above its siblings; called for each windowed child in z-order.
