@@ -3,11 +3,13 @@
 #include "base/TComponent.h"
 #include "controls/TMainMenu.h"
 #include "controls/TMenuItem.h"
+#include "system/TextCatalog.h"
 
 namespace HighlightMenus {
 
 QString TypeMenuCaption(THighlightType Type) {
-    return HighlightTypeTraits(Type).MenuCaption.toString();
+    // The context that the table's captions are marked with for the translators.
+    return TextCatalog::Noted("HighlightMenus", HighlightTypeTraits(Type).MenuCaption);
 }
 
 QString TypeMenuName(THighlightType Type) {
@@ -19,7 +21,7 @@ QStringList InsertBefore(THighlightType Type) {
     bool after = false;
     for (const THighlightTypeTraits& row : kHighlightTypes) {
         if (after) {
-            before.append(row.MenuCaption.toString());
+            before.append(QString::fromUtf8(row.MenuCaption));
         }
         after = after || &row == &HighlightTypeTraits(Type);
     }

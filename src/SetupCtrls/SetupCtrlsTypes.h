@@ -46,16 +46,23 @@ struct THighlightTypeTraits {
     float IdleIntensity;
     float LitIntensity;
     float ActiveIntensity;
-    // The caption of the type's menu in the main menu bar, and the base of its component name.
-    QStringView MenuCaption;
+    // The caption of the type's menu in the main menu bar (English, as the menus are found by
+    // it; translated where it is shown), and the base of its component name.
+    const char* MenuCaption;
     QStringView MenuName;
 };
 
 // One row per type, in the order in which their menus stand in the bar, before "&Help".
 inline constexpr std::array<THighlightTypeTraits, 3> kHighlightTypes{{
-    {htSettings, clYellow, 0.5F, 0.75F, 1.0F, u"&Settings", u"Settings"},
-    {htCalibration, clRed, 0.5F, 0.75F, 1.0F, u"&Calibration", u"Calibration"},
-    {htOptions, clBlue, 0.25F, 0.5F, 1.0F, u"&Options", u"Options"},
+    //: Menu of the places where the user sets jumpers and switches (yellow circles).
+    {htSettings, clYellow, 0.5F, 0.75F, 1.0F, QT_TRANSLATE_NOOP("HighlightMenus", "&Settings"),
+     u"Settings"},
+    //: Menu of the places that need calibration (red circles).
+    {htCalibration, clRed, 0.5F, 0.75F, 1.0F, QT_TRANSLATE_NOOP("HighlightMenus", "&Calibration"),
+     u"Calibration"},
+    //: Menu of the places that explain standard and optional features (blue circles).
+    {htOptions, clBlue, 0.25F, 0.5F, 1.0F, QT_TRANSLATE_NOOP("HighlightMenus", "&Options"),
+     u"Options"},
 }};
 
 // The row of Type; a value outside the enumeration reads as htSettings, a new circle's type.

@@ -27,6 +27,8 @@ class TPopupForm;
 
 class TBoardHighlight : public TGraphicControl {
     Q_OBJECT
+    // A layout's text shown as the popup's caption and the menu entry, in the user's language.
+    Q_CLASSINFO("ShownTexts", "Title")
     Q_PROPERTY(bool CreatePopup READ CreatePopup WRITE SetCreatePopup)
     Q_PROPERTY(Kit::THighlightType HighlightType READ HighlightType WRITE SetHighlightType)
     Q_PROPERTY(TRadioPanel* RadioPanel READ RadioPanel WRITE SetRadioPanel)

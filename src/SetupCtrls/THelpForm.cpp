@@ -5,6 +5,7 @@
 #include "TBoardImage.h"
 #include "system/TApplication.h"
 #include "system/TScreen.h"
+#include "system/TextCatalog.h"
 
 namespace {
 constexpr int kTextWidth = 305;
@@ -24,7 +25,9 @@ THelpForm::THelpForm(TComponent* AOwner) : TForm(AOwner) {}
 THelpForm* THelpForm::Build(TForm* MainWindow, const QByteArray& HelpText) {
     auto* form = new THelpForm(MainWindow);
     form->SetName(QStringLiteral("HelpForm"));
-    form->SetCaption(QStringLiteral("Instructions for Settings utility"));
+    //: Title of the help window.
+    form->SetCaption(TextCatalog::Noted(staticMetaObject.className(),
+                                        QT_TR_NOOP("Instructions for Settings utility")));
     form->SetFormStyle(fsStayOnTop);
     form->SetPosition(poMainFormCenter);
     form->CreateControls(HelpText);
@@ -37,7 +40,9 @@ void THelpForm::CreateControls(const QByteArray& HelpText) {
     HelpLabel->SetParent(this);
     HelpLabel->SetAlign(alTop);
     HelpLabel->SetAlignment(taCenter);
-    HelpLabel->SetCaption(QStringLiteral("How to use this program"));
+    //: Heading of the help window; the same words as the Help menu's command.
+    HelpLabel->SetCaption(
+        TextCatalog::Noted(staticMetaObject.className(), QT_TR_NOOP("How to use this program")));
     HelpLabel->Font()->SetName(QStringLiteral("Verdana"));
     HelpLabel->Font()->SetSize(12);
     HelpLabel->Font()->SetStyle(TFontStyles(fsBold));
@@ -58,7 +63,8 @@ void THelpForm::CreateControls(const QByteArray& HelpText) {
     StartButton->SetBounds(0, kButtonTop, kButtonWidth, kButtonHeight);
     StartButton->SetDefault(true);
     StartButton->SetCancel(true);
-    StartButton->SetCaption(QStringLiteral("Start"));
+    //: Button of the help window: closes it and opens the first place's popup on the board.
+    StartButton->SetCaption(TextCatalog::Noted(staticMetaObject.className(), QT_TR_NOOP("Start")));
     StartButton->SetTabOrder(0);
     StartButton->OnClick = [this](TObject* Sender) { StartButtonClick(Sender); };
 

@@ -2,6 +2,7 @@
 
 #include "FitToControls.h"
 #include "LLBRDLINK.h"
+#include "system/TextCatalog.h"
 
 #include <QPointer>
 
@@ -14,7 +15,9 @@ TPCIForm::TPCIForm(TComponent* AOwner) : TForm(AOwner) {}
 TPCIForm* TPCIForm::Build(TForm* MainWindow, const QString& CardName, TNotifyEvent CloseClick) {
     auto* form = new TPCIForm(MainWindow);
     form->SetName(QStringLiteral("PCIForm"));
-    form->SetCaption(CardName + QStringLiteral(" Cards installed"));
+    // Shown as composed: the caption is nobody's key.
+    //: Title of the card-list window; %1 is the card's model name, e.g. KP4-SS-30.
+    form->SetCaption(tr("%1 Cards installed").arg(CardName));
     form->SetFormStyle(fsStayOnTop);
     form->SetPosition(poDefaultPosOnly);
     form->Show();
@@ -40,7 +43,8 @@ void TPCIForm::CreateControls(TNotifyEvent CloseClick) {
     // Centred on the outer width as it is now; the fit below moves it with the memo.
     CloseButton->SetBounds(Div(Width() - kButtonWidth, 2), 105, kButtonWidth, 25);
     CloseButton->SetCancel(true);
-    CloseButton->SetCaption(QStringLiteral("Close"));
+    //: Button that closes (hides) the card-list window.
+    CloseButton->SetCaption(TextCatalog::Noted(staticMetaObject.className(), QT_TR_NOOP("Close")));
     CloseButton->SetTabOrder(0);
     CloseButton->OnClick = std::move(CloseClick);
 
@@ -55,8 +59,9 @@ bool TPCIForm::FillCardList(TPCIEvent GetCardString, TObject* Sender) {
     if (!LLBRDLINK::BRDLINKLoaded) {
         // Without the whole driver table the count cannot be asked for; say why the list is
         // empty rather than claim that no card is installed.
-        PCIMemo->SetText(QStringLiteral("The card maker's driver library could not be loaded, "
-                                        "so the installed cards cannot be listed."));
+        //: The card list when the maker's driver library is missing or incomplete.
+        PCIMemo->SetText(tr("The card maker's driver library could not be loaded, so the "
+                            "installed cards cannot be listed."));
         return false;
     }
     bool found = false;
@@ -77,7 +82,8 @@ bool TPCIForm::FillCardList(TPCIEvent GetCardString, TObject* Sender) {
         }
     }
     if (!found) {
-        PCIMemo->SetText(QStringLiteral("No Card Found"));
+        //: The card list when the driver reports none of the maker's cards.
+        PCIMemo->SetText(tr("No Card Found"));
     }
     if (count > kMaxListedCards) {
         PCIMemo->Lines()->Add(UnlistedCardsNote(count - kMaxListedCards));
@@ -86,7 +92,13 @@ bool TPCIForm::FillCardList(TPCIEvent GetCardString, TObject* Sender) {
 }
 
 QString TPCIForm::UnlistedCardsNote(std::int32_t Unlisted) {
-    return Unlisted == 1 ? QStringLiteral("The driver reports 1 more card, which is not listed.")
-                         : QStringLiteral("The driver reports %1 more cards, which are not listed.")
-                               .arg(Unlisted);
+    // One card is worded apart, so that the English stays as it was; the plural form covers
+    // every count above one, whatever a language's plural rules make of it.
+    if (Unlisted == 1) {
+        //: Last line of a card list that stops at 256 cards: one card more is not listed.
+        return tr("The driver reports 1 more card, which is not listed.");
+    }
+    //: Last line of a card list that stops at 256 cards: %n more cards (always 2 or more) are
+    //: not listed.
+    return tr("The driver reports %n more cards, which are not listed.", nullptr, Unlisted);
 }

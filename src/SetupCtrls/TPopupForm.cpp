@@ -6,6 +6,7 @@
 #include "controls/TStatusPanels.h"
 #include "system/SystemCalls.h"
 #include "system/TScreen.h"
+#include "system/TextCatalog.h"
 
 namespace {
 constexpr int kButtonWidth = 58;
@@ -128,14 +129,21 @@ void TPopupForm::CreateContent(int TextHeight, const TStrings* Lines) {
     PopupStatus->SetParent(this);
 
     const int buttonTop = ch - kStatusHeight - kButtonHeight;
-    FPreviousButton = MakeButton(QStringLiteral("PreviousButton"), QStringLiteral("Previous"), 6,
-                                 buttonTop, TAnchors(akLeft) | akBottom);
+    const char* const context = staticMetaObject.className();
+    //: Button of a place's popup window: opens the previous place of the same kind.
+    const QString previous = TextCatalog::Noted(context, QT_TR_NOOP("Previous"));
+    //: Button of a place's popup window: opens the next place of the same kind.
+    const QString next = TextCatalog::Noted(context, QT_TR_NOOP("Next"));
+    //: Button of a place's popup window: closes the popup ("finished"), it sets nothing.
+    const QString done = TextCatalog::Noted(context, QT_TR_NOOP("Done"));
+    FPreviousButton = MakeButton(QStringLiteral("PreviousButton"), previous, 6, buttonTop,
+                                 TAnchors(akLeft) | akBottom);
     FPreviousButton->OnClick = [h = FHighlight](TObject* Sender) { h->PreviousClick(Sender); };
-    FNextButton = MakeButton(QStringLiteral("NextButton"), QStringLiteral("Next"),
-                             Div(cw - kButtonWidth, 2), buttonTop, TAnchors(akBottom));
+    FNextButton = MakeButton(QStringLiteral("NextButton"), next, Div(cw - kButtonWidth, 2),
+                             buttonTop, TAnchors(akBottom));
     FNextButton->OnClick = [h = FHighlight](TObject* Sender) { h->NextClick(Sender); };
-    FDoneButton = MakeButton(QStringLiteral("DoneButton"), QStringLiteral("Done"), cw - 64,
-                             buttonTop, TAnchors(akRight) | akBottom);
+    FDoneButton = MakeButton(QStringLiteral("DoneButton"), done, cw - 64, buttonTop,
+                             TAnchors(akRight) | akBottom);
     FDoneButton->OnClick = [h = FHighlight](TObject* Sender) { h->DoneClick(Sender); };
 
     FStatusMemo = new TMemo(this);

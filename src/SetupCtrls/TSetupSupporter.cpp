@@ -8,6 +8,7 @@
 #include "controls/TMainMenu.h"
 #include "system/Exception.h"
 #include "system/TApplication.h"
+#include "system/TextCatalog.h"
 
 #include <QPointer>
 
@@ -35,6 +36,17 @@ QByteArray RtfText(const QString& Text) {
     }
     return rtf;
 }
+
+// A translated template as RTF: the template escaped as text, then its placeholders (%1, %2,
+// ...) filled in one pass with RTF pieces, which may carry markup. Escaping first keeps a
+// translation's own letters and marks text, whatever they are.
+template <typename... Pieces>
+QByteArray RtfFrom(const QString& Template, const Pieces&... RtfPieces) {
+    return QString::fromLatin1(RtfText(Template)).arg(QString::fromLatin1(RtfPieces)...).toLatin1();
+}
+
+// The RTF paragraph end that separates the help text's paragraphs by an empty line.
+constexpr const char* kParagraphEnd = "\\par\\par\r\n";
 
 } // namespace
 
@@ -68,65 +80,127 @@ QString TSetupSupporter::CardName() const {
 }
 
 QByteArray TSetupSupporter::HelpText(const QString& CardName) const {
+    const QByteArray company = RtfText(FCompanyName);
     const QByteArray card = RtfText(CardName);
     QByteArray rtf =
         "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 "
         "Verdana;}}{\\colortbl\\red64\\green64\\blue64;\\red255\\green255\\blue64;\\red64\\green64"
         "\\blue255;\\red255\\green64\\blue64;}\\viewkind4\\uc1\\pard\\f0\\fs32\\cf0\r\n{\\b ";
-    rtf += RtfText(FCompanyName) + ' ' + card;
-    if (FbSeries) {
-        rtf += " Series";
-    }
-    rtf += " Settings Program}\\par\\par\\fs24\r\n";
-    rtf += "This program will help you configure the option jumpers and settings associated with "
-           "this product. You should have the product in-hand when first using this "
-           "program.\\par\\par\r\n";
-    rtf += "{\\cf1\\fs24\\b Yellow circles} provide information on configuring jumpers and "
-           "switches.\\par\\par\r\n";
-    rtf += "{\\cf2\\fs24\\b Blue circles} are informational only. They provide information on "
-           "standard and optional features of the product family.\\par\\par\r\n";
-    rtf += "{\\cf3\\fs24\\b Red circles} handle calibration and types of configuration that "
-           "require actually controlling the hardware device. Run this settings program again "
-           "once the card is installed. ";
-    rtf += "Repeat the {\\cf1 setup circles} (using the same settings) to configure this "
-           "program, then perform the {\\cf3 calibration circles}.\\par\\par\r\n";
-    rtf += "Mouse over the highlight circles to see configuration or information popups for "
-           "{\\cf1 setup}, {\\cf2 features}, and {\\cf3 calibration}. Click a highlight circle "
-           "to make its popup remain on-screen. ";
-    rtf += "You can have all or as many of these popups onscreen at the same time as you "
-           "desire.\\par\\par\r\n";
+    //: Title line of the help text; %1 is the maker's name, %2 the card's model name.
+    const QString seriesTitle = tr("%1 %2 Series Settings Program");
+    //: Title line of the help text; %1 is the maker's name, %2 the card's model name.
+    const QString title = tr("%1 %2 Settings Program");
+    rtf += RtfFrom(FbSeries ? seriesTitle : title, company, card);
+    rtf += "}\\par\\par\\fs24\r\n";
+    rtf += RtfText(tr("This program will help you configure the option jumpers and settings "
+                      "associated with this product. You should have the product in-hand when "
+                      "first using this program."));
+    rtf += kParagraphEnd;
+
+    // The highlight circles' colours, as the help text's colour table numbers them.
+    const QByteArray yellow = "\\cf1";
+    const QByteArray blue = "\\cf2";
+    const QByteArray red = "\\cf3";
+    const auto bold = [](const QByteArray& Colour, const QString& Text) {
+        return "{" + Colour + "\\fs24\\b " + RtfText(Text) + "}";
+    };
+    const auto coloured = [](const QByteArray& Colour, const QString& Text) {
+        return "{" + Colour + " " + RtfText(Text) + "}";
+    };
+    //: %1 is "Yellow circles", in bold yellow.
+    rtf += RtfFrom(tr("%1 provide information on configuring jumpers and switches."),
+                   //: The circles on the board photograph that mark jumpers and switches.
+                   bold(yellow, tr("Yellow circles")));
+    rtf += kParagraphEnd;
+    //: %1 is "Blue circles", in bold blue.
+    rtf += RtfFrom(tr("%1 are informational only. They provide information on standard and "
+                      "optional features of the product family."),
+                   //: The circles on the board photograph that mark features.
+                   bold(blue, tr("Blue circles")));
+    rtf += kParagraphEnd;
+    //: %1 is "Red circles" in bold red, %2 "setup circles" in yellow, %3 "calibration
+    //: circles" in red.
+    rtf += RtfFrom(tr("%1 handle calibration and types of configuration that require actually "
+                      "controlling the hardware device. Run this settings program again once the "
+                      "card is installed. Repeat the %2 (using the same settings) to configure "
+                      "this program, then perform the %3."),
+                   //: The circles on the board photograph that mark calibration.
+                   bold(red, tr("Red circles")),
+                   //: The yellow circles, which mark the settings made on the board.
+                   coloured(yellow, tr("setup circles")),
+                   //: The red circles, which mark calibration.
+                   coloured(red, tr("calibration circles")));
+    rtf += kParagraphEnd;
+    //: %1 is "setup" in yellow, %2 "features" in blue, %3 "calibration" in red: the three
+    //: kinds of popup.
+    rtf += RtfFrom(tr("Mouse over the highlight circles to see configuration or information "
+                      "popups for %1, %2, and %3. Click a highlight circle to make its popup "
+                      "remain on-screen. You can have all or as many of these popups onscreen at "
+                      "the same time as you desire."),
+                   //: The kind of popup that the yellow circles open.
+                   coloured(yellow, tr("setup")),
+                   //: The kind of popup that the blue circles open.
+                   coloured(blue, tr("features")),
+                   //: The kind of popup that the red circles open.
+                   coloured(red, tr("calibration")));
+    rtf += kParagraphEnd;
     if (FMultiPort) {
-        rtf += "{\\fs32\\b Note:} Make sure to set the jumpers for each option group \\emdash  "
-               "the configuration options for each port are handled identically; ";
-        rtf += "this program only shows the setup once, but you need to perform this setup for "
-               "each group of options on your device.\\par\\par\r\n";
+        //: %1 is "Note:" in large bold type, %2 an em dash. An option group is the set of
+        //: jumpers of one port.
+        rtf += RtfFrom(tr("%1 Make sure to set the jumpers for each option group %2 the "
+                          "configuration options for each port are handled identically; this "
+                          "program only shows the setup once, but you need to perform this setup "
+                          "for each group of options on your device."),
+                       //: Lead word of the note paragraph, in large bold type.
+                       "{\\fs32\\b " + RtfText(tr("Note:")) + "}", QByteArray("\\emdash "));
+        rtf += kParagraphEnd;
     }
     if (OnGetCardString) {
-        rtf += "To see a list of " + card + " cards installed, click \"Display " + card +
-               " Cards Installed\" under the File menu.\\par\\par\r\n";
+        //: %1 is the card's model name, %2 the card-list command of the File menu ("Display
+        //: ... Cards Installed"). "File" is the menu captioned "&File".
+        rtf += RtfFrom(tr("To see a list of %1 cards installed, click \"%2\" under the File menu."),
+                       card, RtfText(CardListCommand(CardName)));
+        rtf += kParagraphEnd;
     }
     rtf += "}";
     return rtf;
 }
 
 QString TSetupSupporter::SupportText() const {
-    return QStringLiteral("There are several ways to get technical support. First and fastest "
-                          "is to skim the relevant sections of the manual. However, some "
-                          "questions require personal assistance, and ") +
-           FCompanyName + QStringLiteral(" stands ready to provide that help. You can call us ") +
-           FCallHow + QStringLiteral(" for any of your product questions.") +
-           QStringLiteral("\r\n\r\nIn order to provide the best and fastest support possible, "
-                          "we ask that you be at your computer when you call, and have the ") +
-           FCompanyName + QStringLiteral(" product manual and Software Master CD at hand.");
+    //: %1 is the maker's name; %2 says when and at which number support can be called, e.g.
+    //: "between 8 am and 5 pm Pacific Time at 1-800-555-0147".
+    const QString help = tr("There are several ways to get technical support. First and fastest "
+                            "is to skim the relevant sections of the manual. However, some "
+                            "questions require personal assistance, and %1 stands ready to "
+                            "provide that help. You can call us %2 for any of your product "
+                            "questions.");
+    //: %1 is the maker's name.
+    const QString prepare = tr("In order to provide the best and fastest support possible, we ask "
+                               "that you be at your computer when you call, and have the %1 "
+                               "product manual and Software Master CD at hand.");
+    return help.arg(FCompanyName, TextCatalog::Shown(FCallHow)) + QStringLiteral("\r\n\r\n") +
+           prepare.arg(FCompanyName);
+}
+
+QString TSetupSupporter::CardListCommand(const QString& CardName) {
+    //: Command of the File menu that shows the card-list window; %1 is the card's model name.
+    return tr("Display %1 Cards Installed").arg(CardName);
 }
 
 QString TSetupSupporter::HeaderText(const QString& CardName, bool CardFound) const {
+    // The templates are chosen whole, so that a language may order its words as it needs.
     if (CardFound) {
-        return CardName + (FbSeries ? QStringLiteral(" Series") : QString()) +
-               QStringLiteral(" Settings Program");
+        //: Header line across the main window; %1 is the card's model name.
+        const QString series = tr("%1 Series Settings Program");
+        //: Header line across the main window; %1 is the card's model name.
+        const QString single = tr("%1 Settings Program");
+        return (FbSeries ? series : single).arg(CardName);
     }
-    return QStringLiteral("No ") + CardName +
-           (FbSeries ? QStringLiteral(" Series Card") : QString()) + QStringLiteral(" Found");
+    //: Header line when the driver reports no card; %1 is the card's model name.
+    const QString series = tr("No %1 Series Card Found");
+    //: Header line when the driver reports no card; %1 is the card's model name.
+    const QString single = tr("No %1 Found");
+    return (FbSeries ? series : single).arg(CardName);
 }
 
 void TSetupSupporter::AppIdle(TObject* Sender, bool& /*Done*/) {
@@ -211,7 +285,8 @@ void TSetupSupporter::AddCardListCommand(TForm& MainWindow, const QString& CardN
     }
     auto* command = new TMenuItem(file);
     command->SetName(QStringLiteral("DisplayPCI"));
-    command->SetCaption(QStringLiteral("Display ") + CardName + QStringLiteral(" Cards Installed"));
+    // Shown as composed: the command is found by its name, never by its caption.
+    command->SetCaption(CardListCommand(CardName));
     command->OnClick = [self = QPointer<TSetupSupporter>(this)](TObject* Sender) {
         if (self) {
             self->DisplayPCIClick(Sender);

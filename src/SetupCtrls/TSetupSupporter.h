@@ -22,6 +22,8 @@ class TTechForm;
 
 class TSetupSupporter : public TComponent {
     Q_OBJECT
+    // A layout's text shown in the support window, in the user's language.
+    Q_CLASSINFO("ShownTexts", "CallHow")
     Q_PROPERTY(QString CompanyName READ CompanyName WRITE SetCompanyName)
     Q_PROPERTY(QString CardNameA READ CardNameA WRITE SetCardNameA)
     Q_PROPERTY(QString CardNameB READ CardNameB WRITE SetCardNameB)
@@ -77,10 +79,12 @@ public:
 
     // CardNameB when UseCardNameB, else CardNameA.
     QString CardName() const;
-    // The help window's text as RTF, naming CardName.
+    // The help window's text as RTF, naming CardName, in the user's language.
     QByteArray HelpText(const QString& CardName) const;
-    // The support window's two paragraphs.
+    // The support window's two paragraphs, in the user's language.
     QString SupportText() const;
+    // The card-list command's caption, "Display KP4-SS-30 Cards Installed" in English.
+    static QString CardListCommand(const QString& CardName);
 
     // The one-shot idle handler that the main window installs: clears the idle event of
     // Sender (the application), then builds. Leaves Done as it is.

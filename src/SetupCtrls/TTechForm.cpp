@@ -1,6 +1,7 @@
 #include "TTechForm.h"
 
 #include "FitToControls.h"
+#include "system/TextCatalog.h"
 
 namespace {
 constexpr int kButtonWidth = 73;
@@ -11,7 +12,9 @@ TTechForm::TTechForm(TComponent* AOwner) : TForm(AOwner) {}
 TTechForm* TTechForm::Build(TForm* MainWindow, const QString& Text, TNotifyEvent CloseClick) {
     auto* form = new TTechForm(MainWindow);
     form->SetName(QStringLiteral("TechForm"));
-    form->SetCaption(QStringLiteral("Technical Support"));
+    //: Title of the window that tells how to reach the maker's support.
+    form->SetCaption(
+        TextCatalog::Noted(staticMetaObject.className(), QT_TR_NOOP("Technical Support")));
     form->SetFormStyle(fsStayOnTop);
     form->SetPosition(poDefaultPosOnly);
     form->CreateControls(Text, std::move(CloseClick));
@@ -33,7 +36,8 @@ void TTechForm::CreateControls(const QString& Text, TNotifyEvent CloseClick) {
     CloseButton->SetParent(this);
     CloseButton->SetBounds(165, 105, kButtonWidth, 25);
     CloseButton->SetCancel(true);
-    CloseButton->SetCaption(QStringLiteral("Close"));
+    //: Button that closes (hides) the support window.
+    CloseButton->SetCaption(TextCatalog::Noted(staticMetaObject.className(), QT_TR_NOOP("Close")));
     CloseButton->SetTabOrder(0);
     CloseButton->OnClick = std::move(CloseClick);
 

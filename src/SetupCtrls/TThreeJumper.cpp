@@ -29,19 +29,21 @@ std::uint32_t* PixelRow(TBitmap& Bitmap, int Row) {
     return reinterpret_cast<std::uint32_t*>(Bitmap.ScanLine(Row));
 }
 
+enum class TScreenSide { Left, Right, Top, Bottom };
+
 // Where the end of the upright picture (its left or right pin) lies on the screen.
-QString ScreenSide(bool UprightLeft, TOrientationType Orientation) {
+TScreenSide ScreenSide(bool UprightLeft, TOrientationType Orientation) {
     switch (Orientation) {
     case otUp:
         break;
     case otDown:
-        return UprightLeft ? QStringLiteral("right") : QStringLiteral("left");
+        return UprightLeft ? TScreenSide::Right : TScreenSide::Left;
     case otLeft:
-        return UprightLeft ? QStringLiteral("bottom") : QStringLiteral("top");
+        return UprightLeft ? TScreenSide::Bottom : TScreenSide::Top;
     case otRight:
-        return UprightLeft ? QStringLiteral("top") : QStringLiteral("bottom");
+        return UprightLeft ? TScreenSide::Top : TScreenSide::Bottom;
     }
-    return UprightLeft ? QStringLiteral("left") : QStringLiteral("right");
+    return UprightLeft ? TScreenSide::Left : TScreenSide::Right;
 }
 
 } // namespace
@@ -138,7 +140,9 @@ void TThreeJumper::Click() {
 }
 
 QString TThreeJumper::AccessibleName() const {
-    return AccessibleTitle() + QStringLiteral(": ") + AccessibleShuntPlace();
+    //: A jumper as a screen reader names it: %1 which jumper ("Jumper 2 of 3"), %2 where its
+    //: shunt sits ("shunt on the middle and right pins").
+    return tr("%1: %2").arg(AccessibleTitle(), AccessibleShuntPlace());
 }
 
 QString TThreeJumper::AccessibleTitle() const {
@@ -156,21 +160,36 @@ QString TThreeJumper::AccessibleTitle() const {
         }
     }
     if (count < 2) {
-        return QStringLiteral("Jumper");
+        //: A three-pin jumper on the board, as a screen reader names it.
+        return tr("Jumper");
     }
-    return QStringLiteral("Jumper %1 of %2").arg(place).arg(count);
+    //: A three-pin jumper among several in one panel: %1 its place, %2 how many there are.
+    return tr("Jumper %1 of %2").arg(place).arg(count);
 }
 
 QString TThreeJumper::AccessibleShuntPlace() const {
+    // The shunt is the jumper's cap, which joins two of its three pins; whole phrases, so that
+    // each language words the place as it needs.
     if (FJumperState == jsOpen) {
-        return QStringLiteral("no shunt");
+        //: The jumper's cap (shunt) is off: no two pins are joined.
+        return tr("no shunt");
     }
     // Read in screen order: left before right, top before bottom, the middle pin between.
-    const QString side = ScreenSide(FJumperState == jsLeft, FOrientation);
-    if (side == QLatin1String("left") || side == QLatin1String("top")) {
-        return QStringLiteral("shunt on the %1 and middle pins").arg(side);
+    switch (ScreenSide(FJumperState == jsLeft, FOrientation)) {
+    case TScreenSide::Left:
+        //: The jumper's cap (shunt) joins the left pin and the middle pin, as seen on screen.
+        return tr("shunt on the left and middle pins");
+    case TScreenSide::Top:
+        //: The jumper's cap (shunt) joins the top pin and the middle pin, as seen on screen.
+        return tr("shunt on the top and middle pins");
+    case TScreenSide::Right:
+        //: The jumper's cap (shunt) joins the middle pin and the right pin, as seen on screen.
+        return tr("shunt on the middle and right pins");
+    case TScreenSide::Bottom:
+        break;
     }
-    return QStringLiteral("shunt on the middle and %1 pins").arg(side);
+    //: The jumper's cap (shunt) joins the middle pin and the bottom pin, as seen on screen.
+    return tr("shunt on the middle and bottom pins");
 }
 
 void TThreeJumper::AccessibleDefaultAction() {
