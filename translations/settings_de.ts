@@ -141,7 +141,7 @@
             <location line="+3" />
             <source>%1 are informational only. They provide information on standard and optional features of the product family.</source>
             <extracomment>%1 is "Blue circles", in bold blue.</extracomment>
-            <translation>%1 dienen nur der Information. Sie informieren über Standard- und Zusatzfunktionen der Produktfamilie.</translation>
+            <translation>%1 dienen nur der Information. Sie informieren über Standard- und optionale Funktionen der Produktfamilie.</translation>
         </message>
         <message>
             <location line="+3" />
@@ -459,7 +459,7 @@
             <location filename="../assets/template.lfm" line="252" />
             <source>These are RGB LEDs for each port. They light blue for USB 3 SuperSpeed, green for USB 2 High-Speed, or red for fault.</source>
             <extracomment>Lines.Strings in the stored layout</extracomment>
-            <translation>Dies sind RGB-LEDs, eine für jeden Port. Sie leuchten blau bei USB 3 SuperSpeed, grün bei USB 2 High-Speed und rot bei einem Fehler.</translation>
+            <translation>Dies sind RGB-LEDs, eine für jeden Port. Sie leuchten blau bei USB 3 SuperSpeed, grün bei USB 2 High-Speed oder rot bei einem Fehler.</translation>
         </message>
     </context>
     <context>

@@ -225,7 +225,7 @@
             <location line="+6" />
             <source>In order to provide the best and fastest support possible, we ask that you be at your computer when you call, and have the %1 product manual and Software Master CD at hand.</source>
             <extracomment>%1 is the maker's name.</extracomment>
-            <translation>Para ofrecerle el mejor soporte y lo más rápido posible, le rogamos que esté delante de su equipo cuando llame y que tenga a mano el manual del producto de %1 y el Software Master CD.</translation>
+            <translation>Para ofrecerle el mejor soporte y el más rápido posible, le rogamos que esté delante de su equipo cuando llame y que tenga a mano el manual del producto de %1 y el Software Master CD.</translation>
         </message>
         <message>
             <location line="+9" />

@@ -302,25 +302,25 @@
             <location line="+6" />
             <source>shunt on the left and middle pins</source>
             <extracomment>The jumper's cap (shunt) joins the left pin and the middle pin, as seen on screen.</extracomment>
-            <translation>ジャンパー キャップは左と中央のピン</translation>
+            <translation>ジャンパー キャップは左と中央のピンに装着</translation>
         </message>
         <message>
             <location line="+3" />
             <source>shunt on the top and middle pins</source>
             <extracomment>The jumper's cap (shunt) joins the top pin and the middle pin, as seen on screen.</extracomment>
-            <translation>ジャンパー キャップは上と中央のピン</translation>
+            <translation>ジャンパー キャップは上と中央のピンに装着</translation>
         </message>
         <message>
             <location line="+3" />
             <source>shunt on the middle and right pins</source>
             <extracomment>The jumper's cap (shunt) joins the middle pin and the right pin, as seen on screen.</extracomment>
-            <translation>ジャンパー キャップは中央と右のピン</translation>
+            <translation>ジャンパー キャップは中央と右のピンに装着</translation>
         </message>
         <message>
             <location line="+5" />
             <source>shunt on the middle and bottom pins</source>
             <extracomment>The jumper's cap (shunt) joins the middle pin and the bottom pin, as seen on screen.</extracomment>
-            <translation>ジャンパー キャップは中央と下のピン</translation>
+            <translation>ジャンパー キャップは中央と下のピンに装着</translation>
         </message>
     </context>
     <context>

@@ -224,7 +224,7 @@
             <location line="+6" />
             <source>In order to provide the best and fastest support possible, we ask that you be at your computer when you call, and have the %1 product manual and Software Master CD at hand.</source>
             <extracomment>%1 is the maker's name.</extracomment>
-            <translation>为了尽可能提供优质、快速的支持，请您在致电时位于计算机旁，并准备好 %1 产品手册和 Software Master CD。</translation>
+            <translation>为了尽可能提供优质、快速的支持，请您在致电时坐在计算机前，并准备好 %1 产品手册和 Software Master CD。</translation>
         </message>
         <message>
             <location line="+9" />
