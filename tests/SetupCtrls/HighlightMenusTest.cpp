@@ -1,6 +1,7 @@
 #include "HighlightMenus.h"
 #include "BackendProbe.h"
 #include "DerivedBoardImage.h"
+#include "MarkingTranslator.h"
 #include "TBoardHighlight.h"
 #include "TBoardImage.h"
 #include "TPopupForm.h"
@@ -810,4 +811,57 @@ TEST(HighlightMenus, AnUnknownTypeIsTakenForSettings) {
     EXPECT_EQ(circle.RingColor(), clYellow);
     EXPECT_FLOAT_EQ(circle.IdleIntensity(), 0.5F);
     EXPECT_FLOAT_EQ(circle.LitIntensity(), 0.75F);
+}
+
+// Under a translation the type menus keep their English captions (shown translated), so that
+// the circles of each type find their menu, the menus stand in their order before "&Help", and
+// Next walks to the neighbouring entry.
+TEST_F(HighlightMenusTest, UnderATranslationTheTypeMenusAreStillFoundByTheirCaptions) {
+    const ScopedMarking translation(QStringLiteral("«"), QStringLiteral("»"));
+    AddBarItem(QStringLiteral("File1"), QStringLiteral("&File"));
+    AddBarItem(QStringLiteral("Help1"), QStringLiteral("&Help"));
+    TBoardHighlight* first = AddCircle(QStringLiteral("&Fan"), htOptions);
+    AddCircle(QStringLiteral("&Heat"), htCalibration);
+    AddCircle(QStringLiteral("&Jumper"), htSettings);
+    TBoardHighlight* second = AddCircle(QStringLiteral("&LED"), htOptions);
+    Paint();
+    EXPECT_EQ(Captions(Bar()),
+              QStringList({"&File", "&Settings", "&Calibration", "&Options", "&Help"}));
+    TMenuItem* options = TypeMenu(QStringLiteral("&Options"));
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(Captions(options), QStringList({"&Fan", "&LED"}));
+
+    BackendProbe::Action(options->Items(0))->trigger();
+    ASSERT_NE(first->Popup(), nullptr);
+    first->Popup()->NextButton()->Click();
+    EXPECT_FALSE(first->Popup()->Visible());
+    ASSERT_NE(second->Popup(), nullptr);
+    EXPECT_TRUE(second->Popup()->Visible());
+    EXPECT_TRUE(options->Items(1)->Checked());
+}
+
+// The type menus' captions are noted under the context the translators find them in.
+TEST_F(HighlightMenusTest, TheTypeMenusAreShownTranslatedUnderTheirContext) {
+    const ProgramCatalog catalog;
+    AddCircle(QStringLiteral("&Fan"), htOptions);
+    AddCircle(QStringLiteral("&Heat"), htCalibration);
+    AddCircle(QStringLiteral("&Jumper"), htSettings);
+    Paint();
+    const QStringList captions = Captions(Bar());
+    ASSERT_EQ(captions, QStringList({"&Settings", "&Calibration", "&Options"}));
+    for (const QString& caption : captions) {
+        SCOPED_TRACE(caption.toStdString());
+        EXPECT_EQ(TextCatalog::Shown(caption), caption);
+        const ScopedMarking translation(QStringLiteral("«"), QStringLiteral("»"),
+                                        {"HighlightMenus"});
+        EXPECT_EQ(TextCatalog::Shown(caption), "«" + caption + "»");
+    }
+}
+
+TEST(TBoardHighlight, NamesTitleAsItsShownText) {
+    const QMetaObject& meta = TBoardHighlight::staticMetaObject;
+    const int index = meta.indexOfClassInfo("ShownTexts");
+    ASSERT_GE(index, 0);
+    EXPECT_STREQ(meta.classInfo(index).value(), "Title");
+    EXPECT_GE(meta.indexOfProperty("Title"), 0);
 }

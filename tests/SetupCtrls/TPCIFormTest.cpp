@@ -6,6 +6,7 @@
 #include "BrdlinkStandIn.h"
 #include "CardPageForm.h"
 #include "LLBRDLINK.h"
+#include "MarkingTranslator.h"
 #include "THelpForm.h"
 #include "TestSupport.h"
 #include "controls/TLabel.h"
@@ -189,4 +190,63 @@ TEST_F(PCIFormTest, AFailingCardTextEndsTheBuildAndKeepsTheLinesAlreadyListed) {
     EXPECT_EQ(Header(), "");
     RunEventLoopFor(300);
     EXPECT_FALSE(Page->SetSup->HelpForm->Visible());
+}
+
+// Under a translation the list's own lines come from the translated texts, the count of cards
+// left out put into the plural form; the page's card texts stay the page's.
+TEST_F(PCIFormTest, TheListsOwnLinesAreTranslated) {
+    struct Case {
+        const char* Name;
+        BrdlinkStandIn::Kind Driver;
+        std::int32_t Count;
+        QStringList Texts;
+        QStringList Listed;
+    };
+    const Case cases[] = {
+        {"NoCard", BrdlinkStandIn::Kind::Complete, 0, {"A"}, {"«No Card Found»"}},
+        {"OneMore",
+         BrdlinkStandIn::Kind::Complete,
+         257,
+         {"A"},
+         {"A", "«The driver reports 1 more card, which is not listed.»"}},
+        {"ManyMore",
+         BrdlinkStandIn::Kind::Complete,
+         300,
+         {},
+         {"«No Card Found»", "«The driver reports 44 more cards, which are not listed.»"}},
+        {"IncompleteDriver",
+         BrdlinkStandIn::Kind::WithoutWDGStop,
+         3,
+         {"A"},
+         {"«The card maker's driver library could not be loaded, so the installed cards cannot "
+          "be listed.»"}},
+    };
+    const ScopedMarking translation(QStringLiteral("«"), QStringLiteral("»"), {"TPCIForm"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Page.reset();
+        Driver.reset();
+        Driver = std::make_unique<BrdlinkStandIn>(c.Driver);
+        Page = std::make_unique<TCardPageForm>();
+        TPCIForm& list = Build(c.Count, c.Texts);
+        EXPECT_EQ(Listed(), c.Listed);
+        EXPECT_EQ(list.Caption(), QString::fromUtf8("«KP4-SS-30 Cards installed»"));
+        EXPECT_EQ(list.CloseButton->Caption(), "Close");
+    }
+}
+
+// Without a translation the plural form reads as the English always did, for every count.
+TEST(TPCIForm, TheNoteOfCardsLeftOutReadsAsWrittenForEachCount) {
+    struct Case {
+        std::int32_t Unlisted;
+        const char* Note;
+    };
+    const Case cases[] = {
+        {1, "The driver reports 1 more card, which is not listed."},
+        {2, "The driver reports 2 more cards, which are not listed."},
+        {1000000, "The driver reports 1000000 more cards, which are not listed."},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TPCIForm::UnlistedCardsNote(c.Unlisted), c.Note);
+    }
 }

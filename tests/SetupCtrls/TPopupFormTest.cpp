@@ -1,5 +1,6 @@
 #include "TPopupForm.h"
 #include "BackendProbe.h"
+#include "MarkingTranslator.h"
 #include "TBoardHighlight.h"
 #include "TBoardImage.h"
 #include "TRadioPanel.h"
@@ -537,6 +538,43 @@ TEST_F(PopupFormTest, AnyWindowWithTheCaptionAndTagIsTakenForThePopup) {
     Circle->Perform(CM_MOUSEENTER, 0, 0);
     EXPECT_EQ(Circle->Popup(), nullptr);
     EXPECT_TRUE(Circle->Lit());
+}
+
+// Under a translation the popup keeps its English caption and buttons (shown translated), so
+// that a group whose title differs only in its marks still finds it by caption and type.
+TEST_F(PopupFormTest, UnderATranslationTheCaptionsStayEnglishAndThePopupIsFoundByCaption) {
+    const ScopedMarking translation(QStringLiteral("«"), QStringLiteral("»"));
+    TPopupForm* popup = Enter(Circle);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->Caption(), "Upstream Connector");
+    EXPECT_EQ(popup->PreviousButton()->Caption(), "Previous");
+    EXPECT_EQ(popup->NextButton()->Caption(), "Next");
+    EXPECT_EQ(popup->DoneButton()->Caption(), "Done");
+    popup->Close();
+
+    auto* other = new TBoardHighlight(Form.get());
+    other->SetParent(Board);
+    other->SetBounds(100, 10, 50, 50);
+    other->SetTitle(QStringLiteral("Upstream &Connector"));
+    other->SetHighlightType(htOptions);
+    other->Perform(CM_MOUSEENTER, 0, 0);
+    EXPECT_TRUE(other->Lit());
+    EXPECT_EQ(other->Popup(), nullptr);
+}
+
+// The buttons' captions are noted under the popup's class, where the translators find them.
+TEST_F(PopupFormTest, TheButtonsAreShownTranslatedUnderThePopupsClass) {
+    const ProgramCatalog catalog;
+    TPopupForm* popup = Enter(Circle);
+    ASSERT_NE(popup, nullptr);
+    for (const TButton* button :
+         {popup->PreviousButton(), popup->NextButton(), popup->DoneButton()}) {
+        const QString caption = button->Caption();
+        SCOPED_TRACE(caption.toStdString());
+        EXPECT_EQ(TextCatalog::Shown(caption), caption);
+        const ScopedMarking translation(QStringLiteral("«"), QStringLiteral("»"), {"TPopupForm"});
+        EXPECT_EQ(TextCatalog::Shown(caption), "«" + caption + "»");
+    }
 }
 
 // A screen reader meets the popup's controls in the order a sighted user reads them: the

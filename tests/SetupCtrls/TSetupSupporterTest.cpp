@@ -6,11 +6,15 @@
 #include "CardPageForm.h"
 #include "HelpText.h"
 #include "LLBRDLINK.h"
+#include "MarkingTranslator.h"
 #include "THelpForm.h"
 #include "TPCIForm.h"
 #include "TTechForm.h"
 #include "TestSupport.h"
+#include "controls/TButton.h"
 #include "controls/TLabel.h"
+#include "controls/TRichEdit.h"
+#include "layout/RtfReader.h"
 #include "system/Exception.h"
 #include "system/SystemCalls.h"
 #include "system/TScreen.h"
@@ -18,6 +22,9 @@
 #include <QElapsedTimer>
 #include <QMetaProperty>
 #include <QScopeGuard>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <memory>
@@ -642,4 +649,228 @@ TEST(TSetupSupporter, WithoutAMainWindowThereIsNothingToBuildOn) {
     EXPECT_EQ(Screen->FormCount(), formsBefore);
     EXPECT_EQ(sup->HeaderLabel(), nullptr);
     EXPECT_EQ(owner->ComponentCount(), 1);
+}
+
+// Under a translation the header line is worded from the translated templates, chosen whole
+// for each case, with the card's name put in; the expected lines are the English ones of the
+// table above, marked.
+TEST_F(SupporterTest, TheHeaderIsWordedFromTheTranslatedTemplateOfItsCase) {
+    struct Case {
+        const char* Name;
+        bool CardList;
+        int Cards;
+        bool Series;
+        const char* Header;
+    };
+    const Case cases[] = {
+        {"NoCardListPlain", false, 0, false, "«KP4-SS-30 Settings Program»"},
+        {"NoCardListSeries", false, 0, true, "«KP4-SS-30 Series Settings Program»"},
+        {"FoundPlain", true, 1, false, "«KP4-SS-30 Settings Program»"},
+        {"FoundSeries", true, 1, true, "«KP4-SS-30 Series Settings Program»"},
+        {"NotFoundPlain", true, 0, false, "«No KP4-SS-30 Found»"},
+        {"NotFoundSeries", true, 0, true, "«No KP4-SS-30 Series Card Found»"},
+    };
+    const ScopedMarking translation(QStringLiteral("«"), QStringLiteral("»"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Page.reset();
+        Driver.reset();
+        Driver = std::make_unique<BrdlinkStandIn>(BrdlinkStandIn::Kind::Complete);
+        Page = std::make_unique<TCardPageForm>();
+        Driver->SetNumCards(c.Cards);
+        Page->CardTexts = QStringList{"Card A"};
+        Sup().SetbSeries(c.Series);
+        if (!c.CardList) {
+            Sup().OnGetCardString = nullptr;
+        }
+        Build();
+        EXPECT_EQ(Header(), QString::fromUtf8(c.Header));
+    }
+}
+
+// The company's name is a name and stays as written; the layout's phrase of how to call is a
+// shown text of the layout, translated under the context the layout noted it with.
+TEST(TSetupSupporter, TheSupportTextIsTranslatedAroundTheCompanyAndTheLayoutsCallPhrase) {
+    const QString callHow = QStringLiteral("between 8 am and 5 pm Pacific Time at 1-800-555-0147");
+    const ProgramCatalog catalog;
+    TextCatalog::Note(QStringLiteral("CardPage.SetSup"), callHow);
+    const ScopedMarking kit(QStringLiteral("«"), QStringLiteral("»"), {"TSetupSupporter"});
+    const ScopedMarking layout(QStringLiteral("‹"), QStringLiteral("›"), {"CardPage.SetSup"});
+    TSetupSupporter sup(nullptr);
+    sup.SetCompanyName(QStringLiteral("TORVEN"));
+    sup.SetCallHow(callHow);
+    EXPECT_EQ(sup.SupportText(),
+              QString::fromUtf8(
+                  "«There are several ways to get technical support. First and fastest is to skim "
+                  "the relevant sections of the manual. However, some questions require personal "
+                  "assistance, and TORVEN stands ready to provide that help. You can call us "
+                  "‹between 8 am and 5 pm Pacific Time at 1-800-555-0147› for any of your product "
+                  "questions.»\r\n\r\n«In order to provide the best and fastest support possible, "
+                  "we ask that you be at your computer when you call, and have the TORVEN product "
+                  "manual and Software Master CD at hand.»"));
+}
+
+// A translation may hold any letters and the RTF's own marks: the help text stays RTF of plain
+// ASCII that reads back as the translation, every fragment in its colour and weight. The
+// expected paragraphs are the hand-worked English ones (with the note and the card list),
+// marked where a template or a fragment is translated.
+TEST(TSetupSupporter, TheHelpTextStaysValidRtfThatReadsBackAsTheTranslation) {
+    struct Case {
+        const char* Name;
+        const char* Open;
+        const char* Close;
+        // The marks as RTF, where they stand around the title.
+        const char* RtfTitle;
+    };
+    const Case cases[] = {
+        {"Latin1", "«", "»", "{\\b \\'abTORVEN KP4-SS-30 Settings Program\\'bb}"},
+        {"Japanese", "「", "」", "{\\b \\u12300?TORVEN KP4-SS-30 Settings Program\\u12301?}"},
+        {"RtfMarks", "{\\", "}", "{\\b \\{\\\\TORVEN KP4-SS-30 Settings Program\\}}"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString open = QString::fromUtf8(c.Open);
+        const QString close = QString::fromUtf8(c.Close);
+        const auto m = [&](const QString& Text) { return open + Text + close; };
+        const ScopedMarking translation(open, close, {"TSetupSupporter"});
+        TSetupSupporter sup(nullptr);
+        sup.SetCompanyName(QStringLiteral("TORVEN"));
+        sup.SetbSeries(false);
+        sup.SetMultiPort(true);
+        sup.OnGetCardString = [](TObject*, std::int32_t) { return QString(); };
+        const QByteArray rtf = sup.HelpText(QStringLiteral("KP4-SS-30"));
+
+        EXPECT_THAT(rtf.toStdString(), HasSubstr(c.RtfTitle));
+        EXPECT_TRUE(std::all_of(rtf.begin(), rtf.end(), [](char b) { return b > 0; }))
+            << "the RTF holds a byte beyond ASCII";
+        QTextDocument document;
+        ASSERT_NO_THROW(RtfReader::Read(rtf, document));
+        QStringList paragraphs;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            paragraphs.append(block.text());
+        }
+        const QStringList expected = {
+            m("TORVEN KP4-SS-30 Settings Program"),
+            QString(),
+            m("This program will help you configure the option jumpers and settings associated "
+              "with this product. You should have the product in-hand when first using this "
+              "program."),
+            QString(),
+            m(m("Yellow circles") + " provide information on configuring jumpers and switches."),
+            QString(),
+            m(m("Blue circles") + " are informational only. They provide information on "
+                                  "standard and optional features of the product family."),
+            QString(),
+            m(m("Red circles") +
+              " handle calibration and types of configuration that require "
+              "actually controlling the hardware device. Run this settings "
+              "program again once the card is installed. Repeat the " +
+              m("setup circles") +
+              " (using the same settings) to configure this program, then perform the " +
+              m("calibration circles") + "."),
+            QString(),
+            m("Mouse over the highlight circles to see configuration or information popups for " +
+              m("setup") + ", " + m("features") + ", and " + m("calibration") +
+              ". Click a highlight circle to make its popup remain on-screen. You can have all "
+              "or as many of these popups onscreen at the same time as you desire."),
+            QString(),
+            m(m("Note:") +
+              QString::fromUtf8(" Make sure to set the jumpers for each option group \u2014 the "
+                                "configuration options for each port are handled identically; "
+                                "this program only shows the setup once, but you need to perform "
+                                "this setup for each group of options on your device.")),
+            QString(),
+            m("To see a list of KP4-SS-30 cards installed, click \"" +
+              m("Display KP4-SS-30 Cards Installed") + "\" under the File menu."),
+            QString(),
+            // The document's last block, after the last paragraph mark.
+            QString()};
+        EXPECT_EQ(paragraphs, expected);
+
+        // The translated fragment keeps the markup around it: "Yellow circles" bold in the
+        // second colour, what follows in the text's own colour.
+        const QTextBlock yellow = document.findBlockByNumber(4);
+        ASSERT_TRUE(yellow.isValid());
+        QTextBlock::iterator it = yellow.begin();
+        EXPECT_EQ(it.fragment().text(), open);
+        EXPECT_NE(it.fragment().charFormat().fontWeight(), QFont::Bold);
+        ++it;
+        ASSERT_FALSE(it.atEnd());
+        EXPECT_EQ(it.fragment().text(), m("Yellow circles"));
+        EXPECT_EQ(it.fragment().charFormat().fontWeight(), QFont::Bold);
+        EXPECT_EQ(it.fragment().charFormat().foreground().color(), QColor(255, 255, 64));
+        ++it;
+        ASSERT_FALSE(it.atEnd());
+        EXPECT_EQ(it.fragment().text(),
+                  " provide information on configuring jumpers and switches." + close);
+        EXPECT_EQ(it.fragment().charFormat().foreground().color(), QColor(64, 64, 64));
+    }
+}
+
+// The windows' and buttons' captions stay English under a translation (they are shown
+// translated); the texts worded for display alone come from the translated templates; the
+// "&File" menu is still found and its command by its name.
+TEST_F(SupporterTest, UnderATranslationTheCaptionsStayEnglishAndTheWordedTextsAreTranslated) {
+    const ScopedMarking translation(QStringLiteral("«"), QStringLiteral("»"));
+    Driver->SetNumCards(2);
+    Page->CardTexts = QStringList{"Card A", "Card B"};
+    Build();
+    ASSERT_NE(Sup().HelpForm, nullptr);
+    ASSERT_NE(Sup().TechForm, nullptr);
+    ASSERT_NE(Sup().PCIForm, nullptr);
+    EXPECT_EQ(Sup().HelpForm->Caption(), "Instructions for Settings utility");
+    EXPECT_EQ(Sup().HelpForm->HelpLabel->Caption(), "How to use this program");
+    EXPECT_EQ(Sup().HelpForm->StartButton->Caption(), "Start");
+    EXPECT_EQ(Sup().TechForm->Caption(), "Technical Support");
+    EXPECT_EQ(Sup().TechForm->CloseButton->Caption(), "Close");
+    EXPECT_EQ(Sup().PCIForm->CloseButton->Caption(), "Close");
+
+    EXPECT_EQ(Sup().PCIForm->Caption(), QString::fromUtf8("«KP4-SS-30 Cards installed»"));
+    // The page's card texts are the page's own.
+    EXPECT_EQ(Sup().PCIForm->PCIMemo->Lines()->Strings(), QStringList({"Card A", "Card B"}));
+    EXPECT_EQ(Header(), QString::fromUtf8("«KP4-SS-30 Settings Program»"));
+    EXPECT_EQ(Captions(Page->File1),
+              QStringList({QString::fromUtf8("«Display KP4-SS-30 Cards Installed»"), "&Exit"}));
+    auto* command = qobject_cast<TMenuItem*>(Page->File1->FindComponent("DisplayPCI"));
+    ASSERT_NE(command, nullptr);
+    Sup().PCIForm->Hide();
+    command->Click();
+    EXPECT_TRUE(Sup().PCIForm->Visible());
+    EXPECT_EQ(Sup().TechForm->TechMemo->Lines()->Strings().first().left(3),
+              QString::fromUtf8("«Th"));
+}
+
+// Each caption is noted under the class whose code marks it for the translators, so that a
+// translation is found where the translators file it.
+TEST_F(SupporterTest, TheWindowsCaptionsAreShownTranslatedUnderTheirOwnClasses) {
+    const ProgramCatalog catalog;
+    Build();
+    struct Case {
+        const char* Context;
+        QString Caption;
+    };
+    const Case cases[] = {
+        {"THelpForm", Sup().HelpForm->Caption()},
+        {"THelpForm", Sup().HelpForm->HelpLabel->Caption()},
+        {"THelpForm", Sup().HelpForm->StartButton->Caption()},
+        {"TTechForm", Sup().TechForm->Caption()},
+        // The first window to note "Close" gives it its context.
+        {"TTechForm", Sup().TechForm->CloseButton->Caption()},
+        {"TTechForm", Sup().PCIForm->CloseButton->Caption()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Context + (": " + c.Caption.toStdString()));
+        EXPECT_EQ(TextCatalog::Shown(c.Caption), c.Caption);
+        const ScopedMarking translation(QStringLiteral("«"), QStringLiteral("»"), {c.Context});
+        EXPECT_EQ(TextCatalog::Shown(c.Caption), "«" + c.Caption + "»");
+    }
+}
+
+// The layout reader notes the values of the properties that a class names as shown texts.
+TEST(TSetupSupporter, NamesCallHowAsItsShownText) {
+    const QMetaObject& meta = TSetupSupporter::staticMetaObject;
+    const int index = meta.indexOfClassInfo("ShownTexts");
+    ASSERT_GE(index, 0);
+    EXPECT_STREQ(meta.classInfo(index).value(), "CallHow");
+    EXPECT_GE(meta.indexOfProperty("CallHow"), 0);
 }

@@ -2,6 +2,7 @@
 #include "BackendProbe.h"
 #include "DerivedRadioPanel.h"
 #include "JumperTestForm.h"
+#include "MarkingTranslator.h"
 #include "TRadioPanel.h"
 #include "TestSupport.h"
 #include "controls/TForm.h"
@@ -762,6 +763,20 @@ TEST_P(JumperSpoken, SaysWhereTheShuntIsSeen) {
     EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), std::string("Jumper: ") + c.Spoken);
 }
 
+// Under a translation each part is its own whole phrase, translated, and the two are joined by
+// the translated pattern.
+TEST_P(JumperSpoken, SaysWhereTheShuntIsSeenInTheTranslatedPhrases) {
+    const SpokenCase& c = GetParam();
+    const ScopedMarking translation(QStringLiteral("«"), QStringLiteral("»"), {"TThreeJumper"});
+    Jumper->SetOrientation(c.Orientation);
+    Jumper->SetJumperState(c.State);
+    QAccessibleInterface* iface = BackendProbe::Accessible(Jumper);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->text(QAccessible::Name), QString::fromUtf8("««Jumper»: «") +
+                                                  QString::fromUtf8(c.Spoken) +
+                                                  QString::fromUtf8("»»"));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, JumperSpoken,
     ::testing::Values(SpokenCase{"UpLeft", otUp, jsLeft, "shunt on the left and middle pins"},
@@ -790,6 +805,15 @@ TEST_F(JumperSpoken, JumpersOfOneParentAreNumberedInTheirOrder) {
     EXPECT_EQ(BackendProbe::Accessible(second)->text(QAccessible::Name), "Jumper 2 of 3: no shunt");
     EXPECT_EQ(BackendProbe::Accessible(third)->text(QAccessible::Name),
               "Jumper 3 of 3: shunt on the middle and right pins");
+}
+
+TEST_F(JumperSpoken, TheNumberedNameIsTranslatedWithItsPlaceAndCount) {
+    const ScopedMarking translation(QStringLiteral("«"), QStringLiteral("»"), {"TThreeJumper"});
+    auto* second = new TThreeJumper(Form.get());
+    second->SetParent(Form.get());
+    second->SetJumperState(jsRight);
+    EXPECT_EQ(BackendProbe::Accessible(second)->text(QAccessible::Name),
+              QString::fromUtf8("««Jumper 2 of 2»: «shunt on the middle and right pins»»"));
 }
 
 TEST_F(JumperSpoken, PressMovesTheShuntAndTellsTheNewName) {
