@@ -10,6 +10,7 @@
 #include "system/ExceptionBoundary.h"
 #include "system/SystemCalls.h"
 #include "system/TScreen.h"
+#include "system/TextCatalog.h"
 
 #include <QPointer>
 #include <QScopeGuard>
@@ -163,7 +164,16 @@ void TBoardHighlight::NamePanel() {
 }
 
 QString TBoardHighlight::AccessibleDescription() const {
-    return FRadioPanel != nullptr ? FRadioPanel->Lines()->Text() : QString();
+    if (FRadioPanel == nullptr) {
+        return {};
+    }
+    // The lines are the layout's texts, each noted on its own: each is shown in the user's
+    // language, then they are joined as the panel joins them.
+    QStringList lines;
+    for (const QString& line : FRadioPanel->Lines()->Strings()) {
+        lines.append(TextCatalog::Shown(line));
+    }
+    return lines.join(u'\n');
 }
 
 bool TBoardHighlight::OnBoardImage() const {

@@ -1,5 +1,6 @@
 #include "TBoardHighlight.h"
 #include "BackendProbe.h"
+#include "MarkingTranslator.h"
 #include "TBoardImage.h"
 #include "TPopupForm.h"
 #include "TRadioPanel.h"
@@ -895,3 +896,20 @@ TEST_F(BoardHighlightTest, ACircleOfAnotherClassDoesNotHoldItsPanel) {
 }
 
 #include "TBoardHighlightTest.moc"
+
+// The description is the panel's lines, each the layout's text shown in the user's language:
+// a line the layout noted is translated under its context, one that no layout noted stays.
+TEST(BoardHighlightDescription, ShowsEachLineOfThePanelInTheUsersLanguage) {
+    const ProgramCatalog catalog;
+    TextCatalog::Note(QStringLiteral("Page.Panel"), QStringLiteral("The first line."));
+    TextCatalog::Note(QStringLiteral("Page.Panel"), QStringLiteral("The third line."));
+    const ScopedMarking translation(QStringLiteral("«"), QStringLiteral("»"), {"Page.Panel"});
+    TRadioPanel panel(nullptr);
+    panel.Lines()->Add(QStringLiteral("The first line."));
+    panel.Lines()->Add(QStringLiteral("A line of no layout."));
+    panel.Lines()->Add(QStringLiteral("The third line."));
+    TBoardHighlight circle(nullptr);
+    circle.SetRadioPanel(&panel);
+    EXPECT_EQ(circle.AccessibleDescription(),
+              QString::fromUtf8("«The first line.»\nA line of no layout.\n«The third line.»"));
+}
