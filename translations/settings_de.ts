@@ -2,12 +2,335 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
     <context>
+        <name>HighlightMenus</name>
+        <message>
+            <location filename="../src/SetupCtrls/SetupCtrlsTypes.h" line="+58" />
+            <source>&amp;Settings</source>
+            <extracomment>Menu of the places where the user sets jumpers and switches (yellow circles).</extracomment>
+            <translation>&amp;Einstellungen</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>&amp;Calibration</source>
+            <extracomment>Menu of the places that need calibration (red circles).</extracomment>
+            <translation>&amp;Kalibrierung</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>&amp;Options</source>
+            <extracomment>Menu of the places that explain standard and optional features (blue circles).</extracomment>
+            <translation>&amp;Optionen</translation>
+        </message>
+    </context>
+    <context>
+        <name>THelpForm</name>
+        <message>
+            <location filename="../src/SetupCtrls/THelpForm.cpp" line="+30" />
+            <source>Instructions for Settings utility</source>
+            <extracomment>Title of the help window.</extracomment>
+            <translation>Anleitung zum Einstellungsprogramm</translation>
+        </message>
+        <message>
+            <location line="+15" />
+            <source>How to use this program</source>
+            <extracomment>Heading of the help window; the same words as the Help menu's command.</extracomment>
+            <translation>Bedienung des Programms</translation>
+        </message>
+        <message>
+            <location line="+22" />
+            <source>Start</source>
+            <extracomment>Button of the help window: closes it and opens the first place's popup on the board.</extracomment>
+            <translation>Starten</translation>
+        </message>
+    </context>
+    <context>
+        <name>TPCIForm</name>
+        <message>
+            <location filename="../src/SetupCtrls/TPCIForm.cpp" line="+20" />
+            <source>%1 Cards installed</source>
+            <extracomment>Title of the card-list window; %1 is the card's model name, e.g. KP4-SS-30.</extracomment>
+            <translation>Installierte %1-Karten</translation>
+        </message>
+        <message>
+            <location line="+27" />
+            <source>Close</source>
+            <extracomment>Button that closes (hides) the card-list window.</extracomment>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <location line="+16" />
+            <source>The card maker's driver library could not be loaded, so the installed cards cannot be listed.</source>
+            <extracomment>The card list when the maker's driver library is missing or incomplete.</extracomment>
+            <translation>Die Treiberbibliothek des Kartenherstellers konnte nicht geladen werden; die installierten Karten können daher nicht aufgelistet werden.</translation>
+        </message>
+        <message>
+            <location line="+23" />
+            <source>No Card Found</source>
+            <extracomment>The card list when the driver reports none of the maker's cards.</extracomment>
+            <translation>Keine Karte gefunden</translation>
+        </message>
+        <message>
+            <location line="+13" />
+            <source>The driver reports 1 more card, which is not listed.</source>
+            <extracomment>Last line of a card list that stops at 256 cards: one card more is not listed.</extracomment>
+            <translation>Der Treiber meldet 1 weitere Karte, die nicht aufgeführt ist.</translation>
+        </message>
+        <message numerus="yes">
+            <location line="+4" />
+            <source>The driver reports %n more cards, which are not listed.</source>
+            <extracomment>Last line of a card list that stops at 256 cards: %n more cards (always 2 or more) are not listed.</extracomment>
+            <translation>
+                <numerusform>Der Treiber meldet %n weitere Karte, die nicht aufgeführt ist.</numerusform>
+                <numerusform>Der Treiber meldet %n weitere Karten, die nicht aufgeführt sind.</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>TPopupForm</name>
+        <message>
+            <location filename="../src/SetupCtrls/TPopupForm.cpp" line="+134" />
+            <source>Previous</source>
+            <extracomment>Button of a place's popup window: opens the previous place of the same kind.</extracomment>
+            <translation>Zurück</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Next</source>
+            <extracomment>Button of a place's popup window: opens the next place of the same kind.</extracomment>
+            <translation>Weiter</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Done</source>
+            <extracomment>Button of a place's popup window: closes the popup ("finished"), it sets nothing.</extracomment>
+            <translation>Fertig</translation>
+        </message>
+    </context>
+    <context>
+        <name>TSetupSupporter</name>
+        <message>
+            <location filename="../src/SetupCtrls/TSetupSupporter.cpp" line="+90" />
+            <source>%1 %2 Series Settings Program</source>
+            <extracomment>Title line of the help text; %1 is the maker's name, %2 the card's model name.</extracomment>
+            <translation>Einstellungsprogramm für die Serie %1 %2</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>%1 %2 Settings Program</source>
+            <extracomment>Title line of the help text; %1 is the maker's name, %2 the card's model name.</extracomment>
+            <translation>Einstellungsprogramm für %1 %2</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>This program will help you configure the option jumpers and settings associated with this product. You should have the product in-hand when first using this program.</source>
+            <translation>Dieses Programm hilft Ihnen, die Options-Jumper und die Einstellungen dieses Produkts zu konfigurieren. Halten Sie das Produkt bereit, wenn Sie dieses Programm zum ersten Mal verwenden.</translation>
+        </message>
+        <message>
+            <location line="+16" />
+            <source>%1 provide information on configuring jumpers and switches.</source>
+            <extracomment>%1 is "Yellow circles", in bold yellow.</extracomment>
+            <translation>%1 geben Auskunft über das Einstellen von Jumpern und Schaltern.</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Yellow circles</source>
+            <extracomment>The circles on the board photograph that mark jumpers and switches.</extracomment>
+            <translation>Gelbe Kreise</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>%1 are informational only. They provide information on standard and optional features of the product family.</source>
+            <extracomment>%1 is "Blue circles", in bold blue.</extracomment>
+            <translation>%1 dienen nur der Information. Sie informieren über Standard- und optionale Funktionen der Produktfamilie.</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>Blue circles</source>
+            <extracomment>The circles on the board photograph that mark features.</extracomment>
+            <translation>Blaue Kreise</translation>
+        </message>
+        <message>
+            <location line="+4" />
+            <source>%1 handle calibration and types of configuration that require actually controlling the hardware device. Run this settings program again once the card is installed. Repeat the %2 (using the same settings) to configure this program, then perform the %3.</source>
+            <extracomment>%1 is "Red circles" in bold red, %2 "setup circles" in yellow, %3 "calibration circles" in red.</extracomment>
+            <translation>%1 betreffen die Kalibrierung und Konfigurationen, bei denen das Hardwaregerät tatsächlich angesteuert werden muss. Starten Sie dieses Einstellungsprogramm erneut, sobald die Karte eingebaut ist. Gehen Sie die %2 (mit denselben Einstellungen) erneut durch, um dieses Programm zu konfigurieren, und arbeiten Sie dann die %3 ab.</translation>
+        </message>
+        <message>
+            <location line="+5" />
+            <source>Red circles</source>
+            <extracomment>The circles on the board photograph that mark calibration.</extracomment>
+            <translation>Rote Kreise</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>setup circles</source>
+            <extracomment>The yellow circles, which mark the settings made on the board.</extracomment>
+            <translation>Einstellungskreise</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>calibration circles</source>
+            <extracomment>The red circles, which mark calibration.</extracomment>
+            <translation>Kalibrierungskreise</translation>
+        </message>
+        <message>
+            <location line="+4" />
+            <source>Mouse over the highlight circles to see configuration or information popups for %1, %2, and %3. Click a highlight circle to make its popup remain on-screen. You can have all or as many of these popups onscreen at the same time as you desire.</source>
+            <extracomment>%1 is "setup" in yellow, %2 "features" in blue, %3 "calibration" in red: the three kinds of popup.</extracomment>
+            <translation>Bewegen Sie die Maus über die Markierungskreise, um Popup-Fenster mit Konfigurationshinweisen oder Informationen zu %1, %2 und %3 anzuzeigen. Klicken Sie auf einen Markierungskreis, damit sein Popup-Fenster geöffnet bleibt. Sie können beliebig viele dieser Popup-Fenster gleichzeitig geöffnet haben, auch alle.</translation>
+        </message>
+        <message>
+            <location line="+5" />
+            <source>setup</source>
+            <extracomment>The kind of popup that the yellow circles open.</extracomment>
+            <translation>Einstellungen</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>features</source>
+            <extracomment>The kind of popup that the blue circles open.</extracomment>
+            <translation>Funktionen</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>calibration</source>
+            <extracomment>The kind of popup that the red circles open.</extracomment>
+            <translation>Kalibrierung</translation>
+        </message>
+        <message>
+            <location line="+5" />
+            <source>%1 Make sure to set the jumpers for each option group %2 the configuration options for each port are handled identically; this program only shows the setup once, but you need to perform this setup for each group of options on your device.</source>
+            <extracomment>%1 is "Note:" in large bold type, %2 an em dash. An option group is the set of jumpers of one port.</extracomment>
+            <translation>%1 Stellen Sie die Jumper unbedingt für jede Optionsgruppe ein %2 die Konfigurationsoptionen jedes Ports werden gleich behandelt; dieses Programm zeigt die Einstellung nur einmal, Sie müssen sie aber für jede Optionsgruppe Ihres Geräts vornehmen.</translation>
+        </message>
+        <message>
+            <location line="+5" />
+            <source>Note:</source>
+            <extracomment>Lead word of the note paragraph, in large bold type.</extracomment>
+            <translation>Hinweis:</translation>
+        </message>
+        <message>
+            <location line="+6" />
+            <source>To see a list of %1 cards installed, click "%2" under the File menu.</source>
+            <extracomment>%1 is the card's model name, %2 the card-list command of the File menu ("Display ... Cards Installed"). "File" is the menu captioned "&amp;File".</extracomment>
+            <translation>Um die installierten %1-Karten aufzulisten, klicken Sie im Menü „Datei“ auf „%2“.</translation>
+        </message>
+        <message>
+            <location line="+11" />
+            <source>There are several ways to get technical support. First and fastest is to skim the relevant sections of the manual. However, some questions require personal assistance, and %1 stands ready to provide that help. You can call us %2 for any of your product questions.</source>
+            <extracomment>%1 is the maker's name; %2 says when and at which number support can be called, e.g. "between 8 am and 5 pm Pacific Time at 1-800-555-0147".</extracomment>
+            <translation>Es gibt mehrere Wege, technischen Support zu erhalten. Der erste und schnellste ist, die betreffenden Abschnitte des Handbuchs durchzusehen. Manche Fragen erfordern jedoch persönliche Unterstützung, und %1 steht Ihnen dafür gern zur Verfügung. Bei allen Fragen zu Ihrem Produkt erreichen Sie uns telefonisch %2.</translation>
+        </message>
+        <message>
+            <location line="+6" />
+            <source>In order to provide the best and fastest support possible, we ask that you be at your computer when you call, and have the %1 product manual and Software Master CD at hand.</source>
+            <extracomment>%1 is the maker's name.</extracomment>
+            <translation>Damit wir Sie so gut und so schnell wie möglich unterstützen können, bitten wir Sie, während des Anrufs an Ihrem Computer zu sein und das Produkthandbuch von %1 sowie die Software Master CD bereitzuhalten.</translation>
+        </message>
+        <message>
+            <location line="+9" />
+            <source>Display %1 Cards Installed</source>
+            <extracomment>Command of the File menu that shows the card-list window; %1 is the card's model name.</extracomment>
+            <translation>Installierte %1-Karten anzeigen</translation>
+        </message>
+        <message>
+            <location line="+7" />
+            <source>%1 Series Settings Program</source>
+            <extracomment>Header line across the main window; %1 is the card's model name.</extracomment>
+            <translation>Einstellungsprogramm für die Serie %1</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>%1 Settings Program</source>
+            <extracomment>Header line across the main window; %1 is the card's model name.</extracomment>
+            <translation>Einstellungsprogramm für %1</translation>
+        </message>
+        <message>
+            <location line="+4" />
+            <source>No %1 Series Card Found</source>
+            <extracomment>Header line when the driver reports no card; %1 is the card's model name.</extracomment>
+            <translation>Keine Karte der Serie %1 gefunden</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>No %1 Found</source>
+            <extracomment>Header line when the driver reports no card; %1 is the card's model name.</extracomment>
+            <translation>%1 nicht gefunden</translation>
+        </message>
+    </context>
+    <context>
+        <name>TTechForm</name>
+        <message>
+            <location filename="../src/SetupCtrls/TTechForm.cpp" line="+17" />
+            <source>Technical Support</source>
+            <extracomment>Title of the window that tells how to reach the maker's support.</extracomment>
+            <translation>Technischer Support</translation>
+        </message>
+        <message>
+            <location line="+23" />
+            <source>Close</source>
+            <extracomment>Button that closes (hides) the support window.</extracomment>
+            <translation>Schließen</translation>
+        </message>
+    </context>
+    <context>
+        <name>TThreeJumper</name>
+        <message>
+            <location filename="../src/SetupCtrls/TThreeJumper.cpp" line="+145" />
+            <source>%1: %2</source>
+            <extracomment>A jumper as a screen reader names it: %1 which jumper ("Jumper 2 of 3"), %2 where its shunt sits ("shunt on the middle and right pins").</extracomment>
+            <translation>%1: %2</translation>
+        </message>
+        <message>
+            <location line="+19" />
+            <source>Jumper</source>
+            <extracomment>A three-pin jumper on the board, as a screen reader names it.</extracomment>
+            <translation>Jumper</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>Jumper %1 of %2</source>
+            <extracomment>A three-pin jumper among several in one panel: %1 its place, %2 how many there are.</extracomment>
+            <translation>Jumper %1 von %2</translation>
+        </message>
+        <message>
+            <location line="+8" />
+            <source>no shunt</source>
+            <extracomment>The jumper's cap (shunt) is off: no two pins are joined.</extracomment>
+            <translation>keine Steckbrücke</translation>
+        </message>
+        <message>
+            <location line="+6" />
+            <source>shunt on the left and middle pins</source>
+            <extracomment>The jumper's cap (shunt) joins the left pin and the middle pin, as seen on screen.</extracomment>
+            <translation>Steckbrücke auf linkem und mittlerem Pin</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>shunt on the top and middle pins</source>
+            <extracomment>The jumper's cap (shunt) joins the top pin and the middle pin, as seen on screen.</extracomment>
+            <translation>Steckbrücke auf oberem und mittlerem Pin</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>shunt on the middle and right pins</source>
+            <extracomment>The jumper's cap (shunt) joins the middle pin and the right pin, as seen on screen.</extracomment>
+            <translation>Steckbrücke auf mittlerem und rechtem Pin</translation>
+        </message>
+        <message>
+            <location line="+5" />
+            <source>shunt on the middle and bottom pins</source>
+            <extracomment>The jumper's cap (shunt) joins the middle pin and the bottom pin, as seen on screen.</extracomment>
+            <translation>Steckbrücke auf mittlerem und unterem Pin</translation>
+        </message>
+    </context>
+    <context>
         <name>MainForm</name>
         <message>
             <location filename="../assets/template.lfm" line="7" />
             <source>Setup</source>
             <extracomment>Caption in the stored layout</extracomment>
-            <translation type="unfinished" />
+            <translation>Einrichtung</translation>
         </message>
     </context>
     <context>
@@ -16,7 +339,7 @@
             <location filename="../assets/template.lfm" line="35" />
             <source>&amp;Upstream Connector</source>
             <extracomment>Title in the stored layout</extracomment>
-            <translation type="unfinished" />
+            <translation>&amp;Upstream-Anschluss</translation>
         </message>
     </context>
     <context>
@@ -25,7 +348,7 @@
             <location filename="../assets/template.lfm" line="43" />
             <source>DC &amp;Power</source>
             <extracomment>Title in the stored layout</extracomment>
-            <translation type="unfinished" />
+            <translation>DC-&amp;Stromversorgung</translation>
         </message>
     </context>
     <context>
@@ -34,7 +357,7 @@
             <location filename="../assets/template.lfm" line="52" />
             <source>Power/Activity &amp;LEDs</source>
             <extracomment>Title in the stored layout</extracomment>
-            <translation type="unfinished" />
+            <translation>Power-/Aktivitäts-&amp;LEDs</translation>
         </message>
     </context>
     <context>
@@ -43,7 +366,7 @@
             <location filename="../assets/template.lfm" line="61" />
             <source>&amp;Downstream Connectors</source>
             <extracomment>Title in the stored layout; also shown by MainForm.BoardImage1.USBDownstreamHighlight1, MainForm.BoardImage1.USBDownstreamHighlight2, MainForm.BoardImage1.USBDownstreamHighlight3</extracomment>
-            <translation type="unfinished" />
+            <translation>&amp;Downstream-Anschlüsse</translation>
         </message>
     </context>
     <context>
@@ -52,7 +375,7 @@
             <location filename="../assets/template.lfm" line="97" />
             <source>Downstream LEDs</source>
             <extracomment>Title in the stored layout; also shown by MainForm.BoardImage1.LEDDownstreamHighlight1, MainForm.BoardImage1.LEDDownstreamHighlight2, MainForm.BoardImage1.LEDDownstreamHighlight3</extracomment>
-            <translation type="unfinished" />
+            <translation>Downstream-LEDs</translation>
         </message>
     </context>
     <context>
@@ -61,7 +384,7 @@
             <location filename="../assets/template.lfm" line="135" />
             <source>The "upstream" USB port has a USB 3.1 type B socket.</source>
             <extracomment>Lines.Strings in the stored layout</extracomment>
-            <translation type="unfinished" />
+            <translation>Der „Upstream“-USB-Port hat eine Buchse USB 3.1 type B.</translation>
         </message>
     </context>
     <context>
@@ -70,7 +393,7 @@
             <location filename="../assets/template.lfm" line="145" />
             <source>The large green LED indicates overall power. The small red LED indicates activity.</source>
             <extracomment>Lines.Strings in the stored layout</extracomment>
-            <translation type="unfinished" />
+            <translation>Die große grüne LED zeigt die Stromversorgung der gesamten Platine an. Die kleine rote LED zeigt Aktivität an.</translation>
         </message>
     </context>
     <context>
@@ -79,7 +402,7 @@
             <location filename="../assets/template.lfm" line="155" />
             <source>Power is brought in via either the power jack or the screw terminal. This is in turn provided to the "downstream" side.</source>
             <extracomment>Lines.Strings in the stored layout</extracomment>
-            <translation type="unfinished" />
+            <translation>Die Stromversorgung wird entweder über die Netzteilbuchse oder über die Schraubklemme eingespeist. Von dort wird sie an die „Downstream“-Seite weitergegeben.</translation>
         </message>
     </context>
     <context>
@@ -88,7 +411,7 @@
             <location filename="../assets/template.lfm" line="161" />
             <source>Power jack</source>
             <extracomment>Hint in the stored layout</extracomment>
-            <translation type="unfinished" />
+            <translation>Netzteilbuchse</translation>
         </message>
     </context>
     <context>
@@ -97,7 +420,7 @@
             <location filename="../assets/template.lfm" line="214" />
             <source>Screw terminal</source>
             <extracomment>Hint in the stored layout</extracomment>
-            <translation type="unfinished" />
+            <translation>Schraubklemme</translation>
         </message>
     </context>
     <context>
@@ -106,19 +429,19 @@
             <location filename="../assets/template.lfm" line="229" />
             <source>Bus Powered</source>
             <extracomment>Items.Strings in the stored layout</extracomment>
-            <translation type="unfinished" />
+            <translation>Busgespeist</translation>
         </message>
         <message>
             <location filename="../assets/template.lfm" line="230" />
             <source>Power Screw Terminal</source>
             <extracomment>Items.Strings in the stored layout</extracomment>
-            <translation type="unfinished" />
+            <translation>Über Schraubklemme</translation>
         </message>
         <message>
             <location filename="../assets/template.lfm" line="231" />
             <source>Power Jack</source>
             <extracomment>Items.Strings in the stored layout</extracomment>
-            <translation type="unfinished" />
+            <translation>Über Netzteilbuchse</translation>
         </message>
     </context>
     <context>
@@ -127,7 +450,7 @@
             <location filename="../assets/template.lfm" line="242" />
             <source>Each "downstream" port has a USB 3.1 type A socket. The default version has latching connectors, while the economy version has non-latching connectors.</source>
             <extracomment>Lines.Strings in the stored layout</extracomment>
-            <translation type="unfinished" />
+            <translation>Jeder „Downstream“-Port hat eine Buchse USB 3.1 type A. Die Standardausführung hat verriegelnde Steckverbinder, die Economy-Ausführung dagegen nicht verriegelnde.</translation>
         </message>
     </context>
     <context>
@@ -136,7 +459,7 @@
             <location filename="../assets/template.lfm" line="252" />
             <source>These are RGB LEDs for each port. They light blue for USB 3 SuperSpeed, green for USB 2 High-Speed, or red for fault.</source>
             <extracomment>Lines.Strings in the stored layout</extracomment>
-            <translation type="unfinished" />
+            <translation>Dies sind RGB-LEDs, eine für jeden Port. Sie leuchten blau bei USB 3 SuperSpeed, grün bei USB 2 High-Speed oder rot bei einem Fehler.</translation>
         </message>
     </context>
     <context>
@@ -145,7 +468,7 @@
             <location filename="../assets/template.lfm" line="258" />
             <source>&amp;File</source>
             <extracomment>Caption in the stored layout</extracomment>
-            <translation type="unfinished" />
+            <translation>&amp;Datei</translation>
         </message>
     </context>
     <context>
@@ -154,7 +477,7 @@
             <location filename="../assets/template.lfm" line="260" />
             <source>&amp;Exit</source>
             <extracomment>Caption in the stored layout</extracomment>
-            <translation type="unfinished" />
+            <translation>&amp;Beenden</translation>
         </message>
     </context>
     <context>
@@ -163,7 +486,7 @@
             <location filename="../assets/template.lfm" line="265" />
             <source>&amp;Help</source>
             <extracomment>Caption in the stored layout</extracomment>
-            <translation type="unfinished" />
+            <translation>&amp;Hilfe</translation>
         </message>
     </context>
     <context>
@@ -172,7 +495,7 @@
             <location filename="../assets/template.lfm" line="267" />
             <source>H&amp;ow to use this program</source>
             <extracomment>Caption in the stored layout</extracomment>
-            <translation type="unfinished" />
+            <translation>&amp;Bedienung des Programms</translation>
         </message>
     </context>
     <context>
@@ -181,7 +504,7 @@
             <location filename="../assets/template.lfm" line="271" />
             <source>&amp;Technical Support</source>
             <extracomment>Caption in the stored layout</extracomment>
-            <translation type="unfinished" />
+            <translation>&amp;Technischer Support</translation>
         </message>
     </context>
     <context>
@@ -190,7 +513,7 @@
             <location filename="../assets/template.lfm" line="280" />
             <source>between 8 am and 5 pm Pacific Time at 1-800-555-0147</source>
             <extracomment>CallHow in the stored layout</extracomment>
-            <translation type="unfinished" />
+            <translation>zwischen 8 und 17 Uhr pazifischer Zeit unter 1-800-555-0147</translation>
         </message>
     </context>
 </TS>
