@@ -19,7 +19,7 @@
             <location line="+3" />
             <source>&amp;Options</source>
             <extracomment>Menu of the places that explain standard and optional features (blue circles).</extracomment>
-            <translation>Opt&amp;ions</translation>
+            <translation>&amp;Options</translation>
         </message>
     </context>
     <context>

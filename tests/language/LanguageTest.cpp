@@ -10,6 +10,7 @@
 #include "TSetupSupporter.h"
 #include "TTechForm.h"
 #include "TestSupport.h"
+#include "TsEntries.h"
 #include "controls/TLabel.h"
 #include "system/TApplication.h"
 #include "system/TScreen.h"
@@ -364,10 +365,19 @@ TEST_P(PageInLanguage, EveryTextIsInTheLanguageOrIsAName) {
                               "&Settings",
                               "&Options",
                               "&Help"};
+    // Words that a language writes as English does ("Options" in French) are translated too.
+    QSet<QString> same = kNames;
+    if (GetParam().Locale != nullptr) {
+        for (const TsEntry& e : ReadTsEntries(TsPath(QString::fromLatin1(GetParam().Picked)))) {
+            if (e.Translation == e.Source) {
+                same << e.Source << QString(e.Source).remove(u'&');
+            }
+        }
+    }
     for (const QStringList* texts :
          {&shown.Titles, &shown.Buttons, &shown.ComboItems, &shown.MenuBar}) {
         for (const QString& text : *texts) {
-            EXPECT_FALSE(english.contains(text) && !kNames.contains(text)) << qPrintable(text);
+            EXPECT_FALSE(english.contains(text) && !same.contains(text)) << qPrintable(text);
         }
     }
 }
