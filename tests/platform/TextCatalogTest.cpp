@@ -161,6 +161,27 @@ end
     }
 }
 
+// A form's window may exist before its layout is read: the caption it gets as the layout is
+// read is already the translation.
+TEST_F(TextCatalogTest, AWindowShowsItsLayoutsTextsTranslatedAsTheyAreRead) {
+    Translate({{{"TestForm1", "Window"}, "Fenster"},
+               {{"TestForm1.Choice", "Bus Powered"}, "Bus-versorgt"}});
+    TTestForm form;
+    form.LoadLayout(QStringLiteral(R"(object TestForm1: TTestForm
+  Caption = 'Window'
+  object Choice: TComboBox
+    Items.Strings = (
+      'Bus Powered')
+  end
+end
+)"));
+    auto* choice = qobject_cast<TComboBox*>(form.FindComponent(QStringLiteral("Choice")));
+    ASSERT_NE(choice, nullptr);
+    form.Show();
+    EXPECT_EQ(BackendProbe::Window(&form)->windowTitle(), QStringLiteral("Fenster"));
+    EXPECT_EQ(BackendProbe::ComboBox(choice)->itemText(0), QStringLiteral("Bus-versorgt"));
+}
+
 // The model keeps its English; what the toolkit shows is the translation.
 TEST_F(TextCatalogTest, TheWidgetSetShowsTranslationsAndTheModelKeepsItsEnglish) {
     TextCatalog::Note(QStringLiteral("Ctx"), QStringLiteral("&Close"));

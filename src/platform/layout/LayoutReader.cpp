@@ -276,6 +276,8 @@ void LayoutReader::ReadProperty(TComponent* Component, QObject* Object, const QS
         FFixups.push_back({Component, target, property, path, value.Reference, value.Line});
         return;
     }
+    // Noted before it is written: a control may show its text at once.
+    NoteShownText(FNesting.join(u'.'), target, property, value.Converted);
     bool written = false;
     try {
         written = property.write(target, value.Converted);
@@ -285,7 +287,6 @@ void LayoutReader::ReadProperty(TComponent* Component, QObject* Object, const QS
     if (!written) {
         LayoutTokens::Fail(path, QStringLiteral("the value cannot be assigned"), Line);
     }
-    NoteShownText(FNesting.join(u'.'), target, property, value.Converted);
 }
 
 // A collection is filled in place: the reader clears it, then adds one item per entry.
