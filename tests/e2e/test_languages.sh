@@ -22,6 +22,20 @@ shown() {
     fail "the $language translation has no finished entry for \"$english\""
 }
 
+# The id of a visible window captioned exactly $1. xdotool's own search misses captions beyond
+# Latin-1, so each window's caption is read and compared.
+window_titled() {
+  local id
+  for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+    if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ]; then
+      echo "$id"
+      return 0
+    fi
+  done
+  return 1
+}
+wait_titled() { wait_for window_titled "$1" || fail "$2: no window \"$1\" appeared"; }
+
 menu_bar_reads() {
   local want=$1
   MENU_BAR=$(timeout 30 /usr/bin/python3 "$MENUS" list Settings | cut -d' ' -f1 | tr '\n' ' ')
@@ -36,10 +50,10 @@ check_language() {
   e2e_start_app env -u LANGUAGE -u LC_ALL -u LC_MESSAGES "$@" "$SETTINGS_EXE"
   local title help_caption
   title=$(shown "$language" "Setup")
-  WIN=$(wait_window "$title")
+  wait_titled "$title" "$*"
+  WIN=$(window_titled "$title")
   HELP_CAPTION=$(shown "$language" "Instructions for Settings utility")
-  wait_window_quietly "$HELP_CAPTION" >/dev/null ||
-    fail "$*: no help window \"$HELP_CAPTION\" opened"
+  wait_titled "$HELP_CAPTION" "$*"
 
   local want=
   for menu in "&File" "&Settings" "&Options" "&Help"; do
@@ -52,7 +66,12 @@ check_language() {
     fail "$*: the help window has no button \"$start\""
   pass "$*: captions \"$title\" and \"$HELP_CAPTION\", menu bar \"$want\", button \"$start\""
 
-  put_away_help_window
+  local help
+  help=$(window_titled "$HELP_CAPTION")
+  focus_window "$help"
+  xdotool key alt+F4
+  wait_for eval '! window_titled "$HELP_CAPTION"' || fail "$*: the help window did not close"
+  focus_window "$WIN"
   local origin
   origin=$(board_photo_origin "$WIN" "$PHOTO_W" "$PHOTO_H")
   [ -n "$origin" ] || fail "$*: the photograph shows nowhere on the screen"
@@ -60,9 +79,9 @@ check_language() {
   move_to "$(circle_centre DCInHighlight)"
   local dc
   dc=$(shown "$language" "DC &Power" caption)
-  wait_window "$dc" >/dev/null
+  wait_titled "$dc" "$*: hovering DC power"
   move_to "$(board_point "$BARE")"
-  wait_for window_gone "$dc" || fail "$*: the popup \"$dc\" stayed after the mouse left its circle"
+  wait_for eval '! window_titled "$dc"' || fail "$*: the popup \"$dc\" stayed after the mouse left"
 
   local options entry downstream
   options=$(shown "$language" "&Options" menu)
@@ -70,7 +89,7 @@ check_language() {
   downstream=$(shown "$language" "&Downstream Connectors" caption)
   timeout 30 /usr/bin/python3 "$MENUS" choose Settings "$options" "$entry" ||
     fail "$*: could not choose $options > $entry"
-  wait_window "$downstream" >/dev/null
+  wait_titled "$downstream" "$*: $options > $entry"
   pass "$*: hovering DC power opens \"$dc\"; $options > $entry opens \"$downstream\""
   e2e_stop_app
 }
