@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
             QTimer::singleShot(kPauseMs, &popup, [&] { popup.ShowActivated(); });
         });
     });
-    application.installEventFilter(&watcher);
+    watcher.Install();
     // Once the maximised window is up.
     QTimer::singleShot(500, &popup, [&] { popup.ShowActivated(); });
     return QApplication::exec();
