@@ -2,6 +2,7 @@
 
 #include "QtForm.h"
 #include "controls/TForm.h"
+#include "graphics/QtRectConversions.h"
 #include "system/ExceptionBoundary.h"
 #include "system/TApplication.h"
 
@@ -12,6 +13,9 @@
 
 QtFormWindow::QtFormWindow(QtForm* Handle, TForm* Form, QWidget* Client)
     : FHandle(Handle), FForm(Form), FClient(Client) {
+    // The client and the menu bar above it cover the whole window, which therefore has no
+    // background of its own to fill at every paint.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     FClient->setParent(this);
     FClient->show();
 }
@@ -135,7 +139,8 @@ bool QtFormWindow::eventFilter(QObject* Watched, QEvent* Event) {
 // first frame would show it as it was before, and a second frame, after the first has
 // reached the screen, as it is. So the first frame is painted once into the window's
 // backing store unseen, and then, settled, by Qt for the screen. Only the controls settle, so
-// only the client is painted unseen; the menu bar is painted once, with the entries they add.
+// only where they stand in the client is painted unseen (the rest is bare background, painted
+// for the screen all the same); the menu bar is painted once, with the entries they add.
 void QtFormWindow::PaintUnseen() {
     QBackingStore* store = backingStore();
     if (store == nullptr) {
@@ -145,11 +150,26 @@ void QtFormWindow::PaintUnseen() {
     if (store->size() != size()) {
         store->resize(size());
     }
-    const QRegion client(FClient->geometry());
-    store->beginPaint(client);
-    FClient->render(store->paintDevice(), FClient->pos(), QRegion(FClient->rect()),
+    const QRegion controls = ControlsRegion();
+    if (controls.isEmpty()) {
+        return;
+    }
+    store->beginPaint(controls.translated(FClient->pos()));
+    FClient->render(store->paintDevice(), FClient->pos(), controls,
                     DrawWindowBackground | DrawChildren);
     store->endPaint();
+}
+
+// Where the form's visible controls stand, in the client's coordinates.
+QRegion QtFormWindow::ControlsRegion() const {
+    QRegion region;
+    for (int i = 0; i < FForm->ControlCount(); ++i) {
+        const TControl* control = FForm->Controls(i);
+        if (control->Visible()) {
+            region += ToQRect(control->BoundsRect());
+        }
+    }
+    return region & FClient->rect();
 }
 
 void QtFormWindow::hideEvent(QHideEvent* Event) {

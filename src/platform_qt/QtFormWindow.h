@@ -35,6 +35,7 @@ private:
     static int StyleMenuBarHeight();
     bool IsMainForm() const;
     void PaintUnseen();
+    QRegion ControlsRegion() const;
 
     QtForm* FHandle;
     TForm* FForm;
