@@ -148,6 +148,13 @@ bool HoverWatcher::nativeEventFilter(const QByteArray& EventType, void* Message,
         if (type == XCB_EXPOSE) {
             const auto* expose = reinterpret_cast<const xcb_expose_event_t*>(event);
             what += " count " + std::to_string(expose->count);
+        } else if (type == XCB_CONFIGURE_NOTIFY) {
+            const auto* configure = reinterpret_cast<const xcb_configure_notify_event_t*>(event);
+            what += " " + std::to_string(configure->x) + "," + std::to_string(configure->y) + " " +
+                    std::to_string(configure->width) + "x" + std::to_string(configure->height);
+            if ((event->response_type & 0x80) != 0) {
+                what += " (from the window manager)";
+            }
         }
         Trace(std::move(what));
     }
