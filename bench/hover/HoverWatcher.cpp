@@ -164,6 +164,14 @@ bool HoverWatcher::nativeEventFilter(const QByteArray& EventType, void* Message,
 bool HoverWatcher::eventFilter(QObject* Watched, QEvent* Event) {
     if (Tracing()) {
         TraceQtEvent(Watched, Event);
+        if (IsOtherWindowsPaintPass(Watched, Event)) {
+            // Delivered here, to trace how long another window's paint holds the popup's back.
+            FInOtherPaintPass = true;
+            QCoreApplication::sendEvent(Watched, Event);
+            FInOtherPaintPass = false;
+            Trace("  its paint pass is over");
+            return true;
+        }
     }
     if (IsShowingPopupsPaintPass(Watched, Event)) {
         if (Event->type() == QEvent::Expose && FExposeNs == 0 &&
@@ -246,6 +254,21 @@ void HoverWatcher::PopupShown(QWidget* Popup) {
     if (FTraceFile != nullptr) {
         Trace("shown: " + Describe(Popup));
     }
+}
+
+// A window's expose or update request, or the update request that a top-level widget posts
+// itself, of any window but the popup being shown.
+bool HoverWatcher::IsOtherWindowsPaintPass(const QObject* Watched, const QEvent* Event) const {
+    if (FInOtherPaintPass || FInPaintPass ||
+        (Event->type() != QEvent::Expose && Event->type() != QEvent::UpdateRequest)) {
+        return false;
+    }
+    if (Watched->isWindowType()) {
+        return FShowing == nullptr ||
+               Watched != static_cast<const QObject*>(FShowing->windowHandle());
+    }
+    return Watched->isWidgetType() && static_cast<const QWidget*>(Watched)->isWindow() &&
+           Watched != FShowing;
 }
 
 // Widgets paint inside the handling of their window's expose or update request; a popup shown

@@ -49,6 +49,7 @@ private:
     void PopupShown(QWidget* Popup);
     void PopupPainted(QWidget* Popup);
     bool IsShowingPopupsPaintPass(const QObject* Watched, const QEvent* Event) const;
+    bool IsOtherWindowsPaintPass(const QObject* Watched, const QEvent* Event) const;
     void DeliverPaintPass(QObject* Receiver, QEvent* Event);
     void ReportPainted();
     bool Tracing() const { return FTraceFile != nullptr && (FShowing != nullptr || !FPainted); }
@@ -67,6 +68,7 @@ private:
     bool FReportQueued = false;
     bool FInPaintPass = false;
     bool FPaintedInPass = false;
+    bool FInOtherPaintPass = false;
     // Between one entry and the paint that follows it.
     bool FPainted = true;
     std::FILE* FTraceFile = nullptr;
