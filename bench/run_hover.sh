@@ -217,7 +217,8 @@ report() {
 # The five slowest samples of the file $2, entry to paint with its parts.
 report_worst() {
   printf '  %s, the worst five:\n' "$1"
-  sort -n -r -k1 "$2" | head -n5 | awk '{
+  # awk reads the whole sorted list: head would end the pipe early, and pipefail the script.
+  sort -n -r -k1 "$2" | awk 'NR <= 5 {
     printf "    %7.2f = entry to show %6.2f + show to paint %6.2f (map %6.2f, expose %6.2f, paint %6.2f)\n",
       $1 / 1e6, $2 / 1e6, $3 / 1e6, $4 / 1e6, $5 / 1e6, $6 / 1e6 }'
 }
