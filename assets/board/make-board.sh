@@ -7,10 +7,11 @@
 #
 # Writes assets/board/board.jpg: 600x484, progressive JPEG, sRGB profile
 # embedded, about 95 KB; or board-2x.jpg: 1200x968, about 300 KB, the same scene
-# rendered at twice the size. Needs root (or the packages below already present):
+# rendered at twice the size, as a baseline JPEG (it decodes in about half the
+# time of a progressive one, at every start on such a screen). Needs root (or the packages below already present):
 #   povray               renderer
 #   imagemagick          post-processing (/usr/bin/convert, /usr/bin/identify)
-#   libjpeg-turbo-progs  cjpeg (progressive encoding, ICC embedding)
+#   libjpeg-turbo-progs  cjpeg (JPEG encoding, ICC embedding)
 #   icc-profiles-free    /usr/share/color/icc/sRGB.icc
 #   fonts-dejavu-core    silkscreen and marking fonts
 # The render is deterministic: fixed anti-aliasing without jitter, no
@@ -21,6 +22,7 @@ HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 case "${1:-1x}" in
 1x)
   OUT="$HERE/board.jpg"
+  CODING=-progressive
   WIDTH=600
   HEIGHT=484
   TARGET=96000 # bytes; accepted window below
@@ -34,6 +36,7 @@ case "${1:-1x}" in
   # doubles; the grain is finer per pixel and a little weaker, so that the picture seen at
   # half size has the 1x grain; four times the pixels, about three times the bytes.
   OUT="$HERE/board-2x.jpg"
+  CODING=-baseline
   WIDTH=1200
   HEIGHT=968
   TARGET=300000
@@ -80,7 +83,7 @@ echo "render: $(( $(date +%s) - start )) s"
 # pick the JPEG quality that lands closest to the target size
 best_q=""; best_d=""
 for q in $(seq 60 100); do
-  cjpeg -quality "$q" -progressive -optimize -icc "$ICC" -outfile "q$q.jpg" photo.ppm
+  cjpeg -quality "$q" "$CODING" -optimize -icc "$ICC" -outfile "q$q.jpg" photo.ppm
   s=$(stat -c %s "q$q.jpg")
   if [ "$s" -ge "$MIN_SIZE" ] && [ "$s" -le "$MAX_SIZE" ]; then
     d=$(( s > TARGET ? s - TARGET : TARGET - s ))

@@ -4,7 +4,12 @@
 // again, and HoverWatcher times each show to its first paint on the display as it times the
 // program's popups.
 //
-//   minimal_tool_window [SHOWS]    (default 100; the first show makes the window)
+//   minimal_tool_window [SHOWS [PAUSE_MS]]
+//
+// SHOWS defaults to 100 (the first show makes the window); PAUSE_MS, the time between a paint
+// and the hide and between the hide and the next show, to 50 ms, which leaves the window
+// manager idle before each show. The hover benchmark hides and shows again as fast as xdotool
+// moves the mouse: a pause of 0 does that.
 
 #include "HoverWatcher.h"
 
@@ -19,7 +24,7 @@
 
 namespace {
 
-constexpr int kPauseMs = 50; // between a paint and the next hide or show, for the window manager
+constexpr int kDefaultPauseMs = 50;
 
 class ToolWindow : public QWidget {
 public:
@@ -53,21 +58,22 @@ public:
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     int showsLeft = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100;
+    const int pauseMs = argc > 2 ? std::max(0, std::atoi(argv[2])) : kDefaultPauseMs;
     QWidget board;
     board.setWindowTitle(QStringLiteral("Floor"));
     board.showMaximized();
     ToolWindow popup;
     HoverWatcher watcher([&] {
-        QTimer::singleShot(kPauseMs, &popup, [&] {
+        QTimer::singleShot(pauseMs, &popup, [&] {
             popup.hide();
             if (--showsLeft == 0) {
                 QCoreApplication::quit();
                 return;
             }
-            QTimer::singleShot(kPauseMs, &popup, [&] { popup.ShowActivated(); });
+            QTimer::singleShot(pauseMs, &popup, [&] { popup.ShowActivated(); });
         });
     });
-    application.installEventFilter(&watcher);
+    watcher.Install();
     // Once the maximised window is up.
     QTimer::singleShot(500, &popup, [&] { popup.ShowActivated(); });
     return QApplication::exec();

@@ -6,7 +6,6 @@
 #include "SettingsProgram.h"
 #include "system/TApplication.h"
 
-#include <QCoreApplication>
 #include <cstring>
 #include <memory>
 
@@ -19,6 +18,6 @@ int main(int argc, char** argv) {
                 Application->Terminate();
             }
         });
-        QCoreApplication::instance()->installEventFilter(watcher.get());
+        watcher->Install();
     });
 }

@@ -1,6 +1,8 @@
 // The floor of the toolkit for start-up: a maximised window with a menu bar and the board
-// photograph, decoded by Qt's own JPEG reader from bytes built into the program. Like
-// Settings_firstpaint it prints the first-paint line after the window's first paint and quits.
+// photograph, decoded by Qt's own JPEG reader from bytes built into the program; on a screen of
+// more device pixels than logical ones (QT_SCALE_FACTOR=2, say) the rendering at twice the
+// size, alone, drawn at its device pixels as the program draws it. Like Settings_firstpaint it
+// prints the first-paint line after the window's first paint and quits.
 
 #include "FirstPaintClock.h"
 
@@ -15,6 +17,8 @@
 
 extern const unsigned char kBoardJpeg[];
 extern const std::size_t kBoardJpegSize;
+extern const unsigned char kBoard2xJpeg[];
+extern const std::size_t kBoard2xJpegSize;
 
 namespace {
 
@@ -24,7 +28,7 @@ class Photo : public QWidget {
 public:
     Photo(QWidget* Parent, QImage Image) : QWidget(Parent), FImage(std::move(Image)) {
         setAttribute(Qt::WA_OpaquePaintEvent);
-        resize(FImage.size());
+        resize(FImage.deviceIndependentSize().toSize());
     }
 
 protected:
@@ -52,7 +56,12 @@ public:
         FClient->setPalette(palette);
 
         QImage image;
-        image.loadFromData(kBoardJpeg, static_cast<int>(kBoardJpegSize), "JPEG");
+        if (devicePixelRatio() > 1.0) {
+            image.loadFromData(kBoard2xJpeg, static_cast<int>(kBoard2xJpegSize), "JPEG");
+            image.setDevicePixelRatio(2.0);
+        } else {
+            image.loadFromData(kBoardJpeg, static_cast<int>(kBoardJpegSize), "JPEG");
+        }
         FPhoto = new Photo(FClient, std::move(image));
     }
 

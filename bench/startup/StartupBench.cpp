@@ -3,9 +3,11 @@
 // peak resident memory (ru_maxrss from wait4). Both programs run alternately on one display:
 // the one in DISPLAY, or an Xvfb with openbox that this harness starts itself.
 //
-//   startup_bench [--runs N] [--check] [--settings PATH] [--minimal PATH]
+//   startup_bench [--runs N] [--check] [--scale S] [--settings PATH] [--minimal PATH]
 //
-// --check makes the exit code 1 when a ratio is over its aim.
+// --check makes the exit code 1 when a ratio is over its aim. --scale runs both programs at
+// QT_SCALE_FACTOR=S, on a virtual display of S times 1280 x 1024 device pixels; the minimal
+// window then shows the photograph's rendering at twice the size, as the program does.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -17,6 +19,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -158,14 +161,16 @@ double Median(std::vector<double> Values) {
 // A private display: Xvfb picks a free number and writes it to the pipe; openbox on it.
 class VirtualDisplay {
 public:
-    VirtualDisplay() {
+    explicit VirtualDisplay(double Scale) {
         int fds[2];
         if (pipe2(fds, O_CLOEXEC) != 0) {
             throw std::runtime_error("pipe failed");
         }
-        FXvfb = Spawn({"Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten",
-                       "tcp", "-noreset"},
-                      false, fds[1]);
+        const std::string screen = std::to_string(std::lround(1280 * Scale)) + "x" +
+                                   std::to_string(std::lround(1024 * Scale)) + "x24";
+        FXvfb = Spawn(
+            {"Xvfb", "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"},
+            false, fds[1]);
         close(fds[1]);
         const std::optional<std::string> number = ReadDisplayNumber(fds[0]);
         close(fds[0]);
@@ -223,6 +228,7 @@ private:
 struct Options {
     int Runs = 15;
     bool Check = false;
+    double Scale = 1.0;
     std::string Settings = SETTINGS_FIRSTPAINT_EXE;
     std::string Minimal = MINIMAL_QT_WINDOW_EXE;
 };
@@ -238,11 +244,16 @@ Options ParseOptions(int argc, char** argv) {
             options.Settings = argv[++i];
         } else if (arg == "--minimal" && hasValue) {
             options.Minimal = argv[++i];
+        } else if (arg == "--scale" && hasValue) {
+            options.Scale = std::atof(argv[++i]);
+            if (!(options.Scale >= 1.0 && options.Scale <= 4.0)) {
+                throw std::runtime_error("--scale takes a factor from 1 to 4");
+            }
         } else if (arg == "--check") {
             options.Check = true;
         } else {
-            throw std::runtime_error("usage: startup_bench [--runs N] [--check] [--settings PATH] "
-                                     "[--minimal PATH]");
+            throw std::runtime_error("usage: startup_bench [--runs N] [--check] [--scale S] "
+                                     "[--settings PATH] [--minimal PATH]");
         }
     }
     return options;
@@ -322,10 +333,13 @@ int Run(const Options& options) {
     const RuntimeDirectory runtimeDirectory;
     std::optional<VirtualDisplay> display;
     if (std::getenv("DISPLAY") == nullptr || *std::getenv("DISPLAY") == '\0') {
-        display.emplace();
+        display.emplace(options.Scale);
     }
-    std::printf("display %s, %d runs of each program, alternating\n", std::getenv("DISPLAY"),
-                options.Runs);
+    if (options.Scale != 1.0) {
+        setenv("QT_SCALE_FACTOR", std::to_string(options.Scale).c_str(), 1);
+    }
+    std::printf("display %s, scale %g, %d runs of each program, alternating\n",
+                std::getenv("DISPLAY"), options.Scale, options.Runs);
     std::fflush(stdout);
     // One run of each first, not counted: it fills the file cache and font caches.
     RunOnce(options.Minimal);

@@ -456,11 +456,14 @@ void TBoardHighlight::SimulateVisit(std::intptr_t WParam, std::intptr_t LParam,
 
 void TBoardHighlight::ShowPopup() {
     if (FPopup != nullptr) {
-        if (!FPopup->Visible()) {
+        if (FPopup->Visible()) {
+            FPopup->BringToFront();
+        } else {
             FPinned = false;
+            // Showing a form brings it to the front and activates it; doing so once more asks
+            // the window manager to restack a window it is still mapping.
+            FPopup->Show();
         }
-        FPopup->Show();
-        FPopup->BringToFront();
         return;
     }
     for (int i = 0; i < Screen->FormCount(); ++i) {

@@ -2,16 +2,31 @@
 
 #include "QtForm.h"
 #include "controls/TForm.h"
+#include "graphics/QtRectConversions.h"
 #include "system/ExceptionBoundary.h"
 #include "system/TApplication.h"
 
+#include <QApplication>
 #include <QBackingStore>
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QTimer>
 #include <QWindow>
+#include <algorithm>
+
+namespace {
+// The longest a repaint waits for another window's first paint (a window that is never exposed,
+// a minimised one say, must not hold it back for good).
+constexpr int kRepaintHoldMs = 100;
+// How often a held repaint looks again.
+constexpr int kRepaintRetryMs = 1;
+} // namespace
 
 QtFormWindow::QtFormWindow(QtForm* Handle, TForm* Form, QWidget* Client)
     : FHandle(Handle), FForm(Form), FClient(Client) {
+    // The client and the menu bar above it cover the whole window, which therefore has no
+    // background of its own to fill at every paint.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     FClient->setParent(this);
     FClient->show();
 }
@@ -101,6 +116,38 @@ void QtFormWindow::changeEvent(QEvent* Event) {
     QWidget::changeEvent(Event);
 }
 
+// A window just shown paints first: a repaint of another window (the main window's circles
+// lighting as a popup opens, say) waits until it has. Painting may wait on the X server, which
+// holds every client back while the window manager maps the new window, and the new window's
+// first paint would then wait behind it.
+bool QtFormWindow::event(QEvent* Event) {
+    if (Event->type() == QEvent::UpdateRequest && HoldsRepaintBack()) {
+        QTimer::singleShot(kRepaintRetryMs, this, [this] {
+            QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest));
+        });
+        return true;
+    }
+    if (Event->type() == QEvent::UpdateRequest) {
+        FRepaintHeldBack.invalidate();
+    }
+    return QWidget::event(Event);
+}
+
+bool QtFormWindow::HoldsRepaintBack() {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const bool otherAwaits = std::any_of(windows.begin(), windows.end(), [this](QWidget* Window) {
+        auto* form = dynamic_cast<QtFormWindow*>(Window);
+        return form != nullptr && form != this && form->isVisible() && form->AwaitingFirstPaint();
+    });
+    if (!otherAwaits) {
+        return false;
+    }
+    if (!FRepaintHeldBack.isValid()) {
+        FRepaintHeldBack.start();
+    }
+    return FRepaintHeldBack.elapsed() < kRepaintHoldMs;
+}
+
 bool QtFormWindow::AwaitingFirstPaint() {
     if (FAwaitingFirstPaint && windowHandle() != nullptr && windowHandle()->isExposed()) {
         FAwaitingFirstPaint = false;
@@ -135,7 +182,8 @@ bool QtFormWindow::eventFilter(QObject* Watched, QEvent* Event) {
 // first frame would show it as it was before, and a second frame, after the first has
 // reached the screen, as it is. So the first frame is painted once into the window's
 // backing store unseen, and then, settled, by Qt for the screen. Only the controls settle, so
-// only the client is painted unseen; the menu bar is painted once, with the entries they add.
+// only where they stand in the client is painted unseen (the rest is bare background, painted
+// for the screen all the same); the menu bar is painted once, with the entries they add.
 void QtFormWindow::PaintUnseen() {
     QBackingStore* store = backingStore();
     if (store == nullptr) {
@@ -145,11 +193,26 @@ void QtFormWindow::PaintUnseen() {
     if (store->size() != size()) {
         store->resize(size());
     }
-    const QRegion client(FClient->geometry());
-    store->beginPaint(client);
-    FClient->render(store->paintDevice(), FClient->pos(), QRegion(FClient->rect()),
+    const QRegion controls = ControlsRegion();
+    if (controls.isEmpty()) {
+        return;
+    }
+    store->beginPaint(controls.translated(FClient->pos()));
+    FClient->render(store->paintDevice(), FClient->pos(), controls,
                     DrawWindowBackground | DrawChildren);
     store->endPaint();
+}
+
+// Where the form's visible controls stand, in the client's coordinates.
+QRegion QtFormWindow::ControlsRegion() const {
+    QRegion region;
+    for (int i = 0; i < FForm->ControlCount(); ++i) {
+        const TControl* control = FForm->Controls(i);
+        if (control->Visible()) {
+            region += ToQRect(control->BoundsRect());
+        }
+    }
+    return region & FClient->rect();
 }
 
 void QtFormWindow::hideEvent(QHideEvent* Event) {

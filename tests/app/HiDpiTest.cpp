@@ -121,7 +121,8 @@ TEST_F(HiDpi, EveryLookIsShadedOverThePhotographAtDevicePixels) {
 }
 
 // What the board shows: the photograph for this ratio, one picture pixel to one device pixel,
-// with every circle's idle look over it; the finer photograph is decoded only above ratio 1.
+// with every circle's idle look over it; the finer photograph is decoded only above ratio 1,
+// the photograph itself only at ratio 1.
 TEST_F(HiDpi, TheBoardShowsThePhotographAtDevicePixels) {
     const int r = static_cast<int>(Ratio);
     const QImage shown = BackendProbe::Grab(Page->Board()).convertToFormat(QImage::Format_RGB32);
@@ -142,6 +143,7 @@ TEST_F(HiDpi, TheBoardShowsThePhotographAtDevicePixels) {
     const auto* photo = qobject_cast<const TJPEGImage*>(Page->Board()->Picture()->Graphic());
     ASSERT_NE(photo, nullptr);
     EXPECT_EQ(photo->FinerRenderingDecoded(), Ratio > 1.0);
+    EXPECT_EQ(photo->ImageDecoded(), Ratio == 1.0);
 }
 
 // A jumper is a classic pixel drawing: at ratio 2 each of its pixels is a 2 x 2 block of the

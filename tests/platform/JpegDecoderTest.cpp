@@ -113,3 +113,24 @@ TEST(TJPEGImage, ReadsStoredDataAndKeepsItsSizeOnCopy) {
     EXPECT_EQ(copy->ClassName(), "TJPEGImage");
     EXPECT_EQ(copy->Palette(), 0u);
 }
+
+// The size comes from the header when the data arrives; the image data is decoded when the
+// pixels are first needed. A header that cannot be read is refused at once, damaged image data
+// when it is decoded, once: the picture then keeps its size and shows nothing.
+TEST(TJPEGImage, RefusesABadHeaderAtOnceAndBadImageDataWhenDecoded) {
+    TJPEGImage absurd;
+    EXPECT_THROW(absurd.LoadFromBytes(WithDimensions(BoardJpeg(), 65000, 65000)), EInvalidGraphic);
+
+    QByteArray damaged = BoardJpeg();
+    for (int i = damaged.size() / 3; i < damaged.size() / 3 + 64; ++i) {
+        damaged[i] = static_cast<char>(0xFF);
+    }
+    TJPEGImage image;
+    image.LoadFromBytes(damaged);
+    EXPECT_EQ(image.Width(), 600);
+    EXPECT_EQ(image.Height(), 484);
+    EXPECT_FALSE(image.ImageDecoded());
+    EXPECT_THROW(image.Image(), EInvalidGraphic);
+    EXPECT_TRUE(image.Image().isNull());
+    EXPECT_EQ(image.Width(), 600);
+}

@@ -2,6 +2,7 @@
 #include "BackendProbe.h"
 #include "TestSupport.h"
 #include "controls/TCustomPanel.h"
+#include "controls/TGraphicControl.h"
 #include "system/Exception.h"
 #include "system/TApplication.h"
 #include "system/TScreen.h"
@@ -59,6 +60,20 @@ protected:
 
 private:
     TMainMenu* FMenu;
+};
+
+// A graphic control that notes, at each paint, the colour its canvas shows beneath it: what its
+// parent has painted there.
+class TBeneathReader : public TGraphicControl {
+public:
+    explicit TBeneathReader(TForm* Form) : TGraphicControl(Form) {
+        SetParent(Form);
+        SetBounds(200, 120, 20, 20);
+    }
+    std::vector<TColor> Beneath;
+
+protected:
+    void Paint() override { Beneath.push_back(Canvas()->Pixel(5, 5)); }
 };
 
 // Counts the paints of a window's widgets that come once its first expose has been handled, and
@@ -144,6 +159,23 @@ TEST(TForm, TheMainFormsFirstFrameHoldsWhatItsControlsChangedAtTheirFirstPaint) 
             EXPECT_EQ(paintedAtExpose, std::vector<int>({50}));
         }
     }
+}
+
+// A graphic control on the bare client is painted unseen too, and over the form's colour: what
+// it reads back beneath it is that colour both times.
+TEST(TForm, AGraphicControlOnTheClientIsPaintedUnseenOverTheFormsColour) {
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 300, 200);
+    form.SetColor(clRed);
+    const auto* reader = new TBeneathReader(&form);
+    Application->SetMainFormForTesting(&form);
+    const auto noMainForm = qScopeGuard([] { Application->SetMainFormForTesting(nullptr); });
+    std::vector<TColor> beneathAtExpose;
+    PaintsAfterFirstExpose later(BackendProbe::Window(&form),
+                                 [&] { beneathAtExpose = reader->Beneath; });
+    form.Show();
+    ASSERT_TRUE(WaitUntil([&] { return later.Exposed(); }));
+    EXPECT_EQ(beneathAtExpose, std::vector<TColor>({clRed, clRed}));
 }
 
 struct FrameCase {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <jpeglib.h>
+#include <memory>
 
 namespace {
 
@@ -24,6 +25,7 @@ struct DecodeJob {
     int Width;
     int Height;
     bool Created;
+    bool HeaderOnly;
 };
 
 void FailWithMessage(j_common_ptr info) {
@@ -66,6 +68,13 @@ bool DecodeInto(DecodeJob* job) {
                       job->Info.image_width, job->Info.image_height);
         std::longjmp(job->Jump, 1);
     }
+    if (job->HeaderOnly) {
+        job->Width = static_cast<int>(job->Info.image_width);
+        job->Height = static_cast<int>(job->Info.image_height);
+        jpeg_destroy_decompress(&job->Info);
+        job->Created = false;
+        return true;
+    }
     job->Info.out_color_space = JCS_EXT_BGRX;
     jpeg_start_decompress(&job->Info);
     job->Width = static_cast<int>(job->Info.output_width);
@@ -88,7 +97,9 @@ bool DecodeInto(DecodeJob* job) {
 
 } // namespace
 
-QImage JpegDecoder::Decode(const unsigned char* Data, std::size_t Size) {
+namespace {
+
+std::unique_ptr<DecodeJob> Run(const unsigned char* Data, std::size_t Size, bool HeaderOnly) {
     if (Data == nullptr || Size == 0) {
         throw EInvalidGraphic(QStringLiteral("JPEG image is empty"));
     }
@@ -96,10 +107,23 @@ QImage JpegDecoder::Decode(const unsigned char* Data, std::size_t Size) {
     std::memset(job.get(), 0, sizeof(DecodeJob));
     job->Data = Data;
     job->Size = static_cast<unsigned long>(Size);
+    job->HeaderOnly = HeaderOnly;
     if (!DecodeInto(job.get())) {
         throw EInvalidGraphic(QStringLiteral("JPEG image is not valid: %1")
                                   .arg(QString::fromLocal8Bit(job->Message)));
     }
+    return job;
+}
+
+} // namespace
+
+QSize JpegDecoder::ReadSize(const unsigned char* Data, std::size_t Size) {
+    const std::unique_ptr<DecodeJob> job = Run(Data, Size, true);
+    return {job->Width, job->Height};
+}
+
+QImage JpegDecoder::Decode(const unsigned char* Data, std::size_t Size) {
+    const std::unique_ptr<DecodeJob> job = Run(Data, Size, false);
     // BGRX bytes in memory are 0xffRRGGBB words on little-endian machines: Qt's RGB32.
     QImage image(
         job->Pixels, job->Width, job->Height, job->Width * 4, QImage::Format_RGB32,

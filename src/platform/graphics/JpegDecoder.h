@@ -11,4 +11,7 @@ inline constexpr long long kMaxPixels = 64LL * 1024 * 1024;
 inline constexpr int kMaxSide = 16384;
 
 QImage Decode(const unsigned char* Data, std::size_t Size);
+// The size that the stream's frame header states, read and checked as Decode does, without
+// decoding a pixel: an error in the image data itself shows only when it is decoded.
+QSize ReadSize(const unsigned char* Data, std::size_t Size);
 } // namespace JpegDecoder

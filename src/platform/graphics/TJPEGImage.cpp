@@ -7,6 +7,7 @@
 #include "system/Exception.h"
 
 #include <QPainter>
+#include <utility>
 
 void TJPEGImage::Draw(TCanvas& ACanvas, const TRect& Rect) {
     if (ACanvas.DevicePixelRatio() > 1.0) {
@@ -15,11 +16,15 @@ void TJPEGImage::Draw(TCanvas& ACanvas, const TRect& Rect) {
             return;
         }
     }
+    const QImage& image = Image();
+    if (image.isNull()) {
+        return;
+    }
     ACanvas.WithPainter([&](QPainter& p) {
-        if (Rect.Width() == FImage.width() && Rect.Height() == FImage.height()) {
-            p.drawImage(Rect.TopLeft(), FImage);
+        if (Rect.Width() == image.width() && Rect.Height() == image.height()) {
+            p.drawImage(Rect.TopLeft(), image);
         } else {
-            p.drawImage(ToQRect(Rect), FImage);
+            p.drawImage(ToQRect(Rect), image);
         }
     });
 }
@@ -29,12 +34,24 @@ void TJPEGImage::ReadData(const QByteArray& Data) {
 }
 
 void TJPEGImage::LoadFromBytes(const QByteArray& Jpeg) {
-    FImage = JpegDecoder::Decode(reinterpret_cast<const unsigned char*>(Jpeg.constData()),
-                                 static_cast<std::size_t>(Jpeg.size()));
+    FSize = JpegDecoder::ReadSize(reinterpret_cast<const unsigned char*>(Jpeg.constData()),
+                                  static_cast<std::size_t>(Jpeg.size()));
+    // A copy: the caller's bytes may be a view into a layout's data, gone after reading.
+    FJpeg = QByteArray(Jpeg.constData(), Jpeg.size());
+    FImage = QImage();
     // A finer rendering of the picture before is not one of this one.
     FFinerJpeg.clear();
     FFinerImage = QImage();
     Changed();
+}
+
+const QImage& TJPEGImage::Image() const {
+    if (FImage.isNull() && !FJpeg.isEmpty()) {
+        const QByteArray jpeg = std::exchange(FJpeg, QByteArray());
+        FImage = JpegDecoder::Decode(reinterpret_cast<const unsigned char*>(jpeg.constData()),
+                                     static_cast<std::size_t>(jpeg.size()));
+    }
+    return FImage;
 }
 
 const QImage* TJPEGImage::FinerImage() {
@@ -52,6 +69,8 @@ const QImage* TJPEGImage::FinerImage() {
 
 std::unique_ptr<TGraphic> TJPEGImage::Clone() const {
     auto copy = std::make_unique<TJPEGImage>();
+    copy->FSize = FSize;
+    copy->FJpeg = FJpeg;
     copy->FImage = FImage;
     copy->FFinerJpeg = FFinerJpeg;
     copy->FFinerImage = FFinerImage;

@@ -1,6 +1,8 @@
 #pragma once
-// A JPEG picture, decoded once when its data arrives. RegisterPlatformClasses() makes it known
-// to pictures in stored layouts.
+// A JPEG picture. Its size is read when its data arrives, its pixels are decoded once, when they
+// are first needed: a screen of more device pixels draws the finer rendering instead, and the
+// picture itself is then never decoded. RegisterPlatformClasses() makes it known to pictures in
+// stored layouts.
 
 #include "graphics/TGraphic.h"
 
@@ -12,15 +14,19 @@ class TJPEGImage : public TGraphic {
 public:
     TJPEGImage() = default;
 
-    int Width() const override { return FImage.width(); }
-    int Height() const override { return FImage.height(); }
+    int Width() const override { return FSize.width(); }
+    int Height() const override { return FSize.height(); }
     void Draw(TCanvas& ACanvas, const TRect& Rect) override;
-    // A stored JPEG: a 32-bit little-endian length, then the JPEG stream.
+    // A stored JPEG: a 32-bit little-endian length, then the JPEG stream. A stream whose
+    // header is bad raises EInvalidGraphic here; one whose image data is bad, when decoded.
     void ReadData(const QByteArray& Data) override;
     void LoadFromBytes(const QByteArray& Jpeg);
     std::unique_ptr<TGraphic> Clone() const override;
 
-    const QImage& Image() const { return FImage; }
+    // The pixels, decoded on the first call. Undecodable data raises EInvalidGraphic once and
+    // is dropped: the picture keeps its size and shows nothing.
+    const QImage& Image() const;
+    bool ImageDecoded() const { return !FImage.isNull(); }
 
     // The same picture rendered with more pixels, for screens with more device pixels per
     // logical pixel: kept as it is until a canvas of a device pixel ratio above 1 draws this
@@ -35,7 +41,10 @@ public:
 private:
     const QImage* FinerImage();
 
-    QImage FImage;
+    QSize FSize;
+    // The stream until it is decoded into FImage.
+    mutable QByteArray FJpeg;
+    mutable QImage FImage;
     QByteArray FFinerJpeg;
     QImage FFinerImage;
 };
