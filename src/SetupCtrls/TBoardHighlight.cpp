@@ -227,6 +227,9 @@ void TBoardHighlight::Paint() {
     if (!FPrepared) {
         PrepareOnFirstPaint();
         FPrepared = true;
+    } else if (FIdleImage->DevicePixelRatio() != Canvas()->DevicePixelRatio()) {
+        // The page went to a monitor of another scale: the looks follow its device pixels.
+        BuildImages();
     }
     BitBlt(*Canvas(), 0, 0, Width(), Height(), *ChosenImage()->Canvas(), 0, 0);
 }
