@@ -18,6 +18,15 @@
 
 namespace {
 
+// The looks are made for the device pixels of the canvas. A window moved to another monitor may
+// paint once with the new ratio on a surface of the old one's pixels; looks made then are made
+// again at the next paint.
+bool LooksFit(const TBitmap& Looks, const TCanvas& Canvas, int Width, int Height) {
+    const QRect device = Canvas.DeviceRect(Bounds(0, 0, Width, Height));
+    return Looks.DevicePixelRatio() == Canvas.DevicePixelRatio() &&
+           Looks.Width() == device.width() && Looks.Height() == device.height();
+}
+
 bool IsClassNamed(const QObject* Object, const char* Name) {
     return Object != nullptr && qstrcmp(Object->metaObject()->className(), Name) == 0;
 }
@@ -237,6 +246,9 @@ void TBoardHighlight::Paint() {
     if (!FPrepared) {
         PrepareOnFirstPaint();
         FPrepared = true;
+    } else if (!LooksFit(*FIdleImage, *Canvas(), Width(), Height())) {
+        // The page went to a monitor of another scale: the looks follow its device pixels.
+        BuildImages();
     }
     BitBlt(*Canvas(), 0, 0, Width(), Height(), *ChosenImage()->Canvas(), 0, 0);
 }

@@ -78,10 +78,13 @@ void THelpForm::CreateControls(const QByteArray& HelpText) {
     EnlargeForScreen();
 }
 
-// The anchors move and stretch the controls with the client area.
+// Measured on the monitor of the main window, on which the window opens. The anchors move
+// and stretch the controls with the client area.
 void THelpForm::EnlargeForScreen() {
+    const auto* main = qobject_cast<const TForm*>(Owner());
+    const TMonitor monitor = main != nullptr ? main->Monitor() : Screen->PrimaryMonitor();
     const double scale = std::max(
-        1.0, std::min(Screen->Height() / kBaseScreenHeight, Screen->Width() / kBaseScreenWidth));
+        1.0, std::min(monitor.Height() / kBaseScreenHeight, monitor.Width() / kBaseScreenWidth));
     SetClientWidth(Round(ClientWidth() * scale));
     SetClientHeight(Round(ClientHeight() * scale));
 }

@@ -5,6 +5,7 @@
 #include "TRadioPanel.h"
 #include "controls/TStatusPanels.h"
 #include "system/SystemCalls.h"
+#include "system/TApplication.h"
 #include "system/TScreen.h"
 #include "system/TextCatalog.h"
 
@@ -77,7 +78,9 @@ void TPopupForm::Open() {
         left = board->Left();
         top = board->Top() + board->Height() + kGapBelowBoard;
     }
-    SetBounds(left, top, Width(), Height());
+    // These are places in the main window's client area, taken as places on its monitor.
+    const TMonitor monitor = PageMonitor();
+    SetBounds(monitor.Left() + left, monitor.Top() + top, Width(), Height());
 
     OnClose = [h = FHighlight](TObject* Sender, TCloseAction& Action) {
         h->PopupClosed(Sender, Action);
@@ -159,18 +162,29 @@ void TPopupForm::CreateContent(int TextHeight, const TStrings* Lines) {
     FStatusMemo->SetParent(this);
 }
 
+TMonitor TPopupForm::PageMonitor() const {
+    if (const TForm* page = GetParentForm(FHighlight)) {
+        return page->Monitor();
+    }
+    if (Application != nullptr && Application->MainForm() != nullptr) {
+        return Application->MainForm()->Monitor();
+    }
+    return Screen->PrimaryMonitor();
+}
+
 void TPopupForm::MoveOntoScreen() {
+    const TRect area = PageMonitor().BoundsRect;
     int left = Left();
     int top = Top();
-    if (left < 0) {
-        left = 0;
-    } else if (left + Width() > Screen->Width()) {
-        left = Screen->Width() - Width();
+    if (left < area.Left) {
+        left = area.Left;
+    } else if (left + Width() > area.Right) {
+        left = area.Right - Width();
     }
-    if (top < 0) {
-        top = 0;
-    } else if (top + Height() > Screen->Height()) {
-        top = Screen->Height() - Height();
+    if (top < area.Top) {
+        top = area.Top;
+    } else if (top + Height() > area.Bottom) {
+        top = area.Bottom - Height();
     }
     SetBounds(left, top, Width(), Height());
 }

@@ -45,7 +45,10 @@ public:
     // The status strip, the three buttons and the text box, placed for the current client
     // size; the text box gets a copy of Lines.
     void CreateContent(int TextHeight, const TStrings* Lines);
-    // Moves the window so that it lies on the screen where it can.
+    // The monitor that holds the main window of the highlight's page: the popup's place is
+    // taken on it.
+    TMonitor PageMonitor() const;
+    // Moves the window so that it lies on the page's monitor where it can.
     void MoveOntoScreen();
     // The window's outer rectangle contains the mouse cursor.
     bool CursorInside() const;

@@ -9,6 +9,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -144,6 +145,60 @@ TEST_F(HiDpi, TheBoardShowsThePhotographAtDevicePixels) {
     ASSERT_NE(photo, nullptr);
     EXPECT_EQ(photo->FinerRenderingDecoded(), Ratio > 1.0);
     EXPECT_EQ(photo->ImageDecoded(), Ratio == 1.0);
+}
+
+// The page on the left of two monitors, at one device pixel per pixel, moved to the right one at
+// two (the test "unit_two_monitors"): the circles' looks are made again over the finer
+// photograph, as the page at ratio 2 has them from the start.
+TEST(TwoMonitorsScale, ThePageMovedToAMonitorOfTwiceTheDevicePixelsRedrawsTheCircles) {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.size() != 2 || screens[0]->devicePixelRatio() != 1.0 ||
+        screens[1]->devicePixelRatio() != 2.0) {
+        GTEST_SKIP() << "needs two monitors at device pixel ratios 1 and 2";
+    }
+    HubPage page;
+    std::vector<TBoardHighlight*> circles;
+    for (const Spot s : kAllSpots) {
+        const auto members = page.Members(s);
+        circles.insert(circles.end(), members.begin(), members.end());
+    }
+    const auto allAt = [&](double Ratio) {
+        BackendProbe::Widget(page.Board())->repaint();
+        return std::all_of(circles.begin(), circles.end(), [Ratio](const TBoardHighlight* h) {
+            return h->Prepared() && h->IdleImage().DevicePixelRatio() == Ratio;
+        });
+    };
+    ASSERT_TRUE(WaitUntil([&] { return allAt(1.0); })) << "painted on the left monitor";
+
+    TMainForm& form = *page.Form;
+    form.SetWindowState(wsNormal);
+    ProcessEvents();
+    form.SetBounds(1280 + 20, 256 + 20, 900, 700);
+    form.SetWindowState(wsMaximized);
+    ASSERT_TRUE(WaitUntil([&] { return allAt(2.0); })) << "painted again on the right monitor";
+    ASSERT_EQ(form.Monitor().MonitorNum, 1);
+
+    const QImage photo = PhotographAt(2.0);
+    const TRect picture = page.Board()->PictureRect();
+    for (const TBoardHighlight* h : circles) {
+        const TRect b = h->BoundsRect();
+        const QRect onPhoto =
+            Scaled(Bounds(b.Left - picture.Left, b.Top - picture.Top, b.Width(), b.Height()), 2);
+        const struct {
+            const char* Name;
+            const TBitmap& Image;
+            TRingLook Look;
+        } looks[] = {{"idle", h->IdleImage(), {h->RingColor(), h->IdleIntensity(), false}},
+                     {"lit", h->LitImage(), {h->RingColor(), h->LitIntensity(), false}},
+                     {"active", h->ActiveImage(), {h->RingColor(), h->ActiveIntensity(), true}}};
+        for (const auto& look : looks) {
+            EXPECT_EQ(look.Image.DevicePixelRatio(), 2.0) << h->Name().toStdString();
+            EXPECT_EQ(Differences(look.Image.Image().convertToFormat(QImage::Format_RGB32),
+                                  LookOver(photo, onPhoto, look.Look), kTolerance),
+                      "")
+                << h->Name().toStdString() << " " << look.Name;
+        }
+    }
 }
 
 // A jumper is a classic pixel drawing: at ratio 2 each of its pixels is a 2 x 2 block of the

@@ -11,6 +11,10 @@ E2E_TMP=$(mktemp -d /tmp/settings-e2e.XXXXXX)
 E2E_OPENBOX_RC=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/openbox-rc.xml
 E2E_PIDS=()
 E2E_APP_PID=
+# Monitors that e2e_start_display divides the screen into before the window manager starts, as
+# xrandr --setmonitor takes them ("name geometry output", a "*" before the primary's name);
+# none: the screen is one monitor.
+E2E_MONITORS=()
 
 # Frame metrics of a sizeable main window in the platform layer: the form's outer size is
 # the client size plus these, and the menu bar sits above the client area.
@@ -102,8 +106,8 @@ openbox_settled() { openbox_running || ! kill -0 "${E2E_PIDS[-1]}" 2>/dev/null; 
 openbox_desktop_names() { xprop -root _NET_DESKTOP_NAMES 2>/dev/null | awk -F' = ' 'NF==2{print $2}'; }
 openbox_uses_suite_settings() { [ "$(openbox_desktop_names)" = '"settings-e2e"' ]; }
 
-# Starts Xvfb on a free display number (Xvfb picks it) and openbox with the suite's settings on
-# it; exports DISPLAY.
+# Starts Xvfb on a free display number (Xvfb picks it), divided into E2E_MONITORS if any, and
+# openbox with the suite's settings on it; exports DISPLAY.
 # -noreset: the server must not reset when its last client (a probe) disconnects, or the next
 # client to connect in that moment is refused.
 e2e_start_display() {
@@ -116,6 +120,10 @@ e2e_start_display() {
   number=$(e2e_wait_xvfb_display)
   export DISPLAY=":$number"
   wait_for xdpyinfo || fail "display $DISPLAY does not answer"
+  local monitor
+  for monitor in "${E2E_MONITORS[@]}"; do
+    xrandr --setmonitor $monitor >/dev/null || fail "xrandr could not set the monitor $monitor"
+  done
   openbox --sm-disable --config-file "$E2E_OPENBOX_RC" >"$E2E_TMP/openbox.log" 2>&1 &
   E2E_PIDS+=($!)
   wait_for openbox_settled && openbox_running ||

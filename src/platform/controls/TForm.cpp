@@ -221,6 +221,10 @@ void TForm::WindowCloseRequested(Badge<WSForm>) {
     Close();
 }
 
+TMonitor TForm::Monitor() const {
+    return Screen->MonitorFromRect(BoundsRect());
+}
+
 bool TForm::Showing() const {
     return FWindow != nullptr && FWindow->IsShowing();
 }
@@ -247,9 +251,29 @@ void TForm::PlaceByPosition() {
             centreOn(Application->MainForm()->BoundsRect());
         }
         break;
+    case poDefault:
+    case poDefaultPosOnly:
+        PlaceOnMainFormsMonitor(centreOn);
+        break;
     default:
         break;
     }
+}
+
+// The window manager places a new window on a monitor of its own choosing, mostly the primary
+// one; a window of a main window on another monitor opens there instead, in the middle of its
+// work area.
+void TForm::PlaceOnMainFormsMonitor(const std::function<void(const TRect&)>& CentreOn) {
+    const TForm* main = Application != nullptr ? Application->MainForm() : nullptr;
+    if (main == nullptr || main == this) {
+        return;
+    }
+    const TMonitor monitor = main->Monitor();
+    if (monitor.Primary) {
+        return;
+    }
+    FWindow->SetPlacedByWindowManager(false);
+    CentreOn(monitor.WorkareaRect);
 }
 
 void TForm::VisibleChanged() {

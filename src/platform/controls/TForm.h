@@ -7,6 +7,7 @@
 
 #include "controls/TMainMenu.h"
 #include "controls/TWinControl.h"
+#include "system/TMonitor.h"
 
 #include <QPointer>
 
@@ -81,6 +82,8 @@ public:
     bool Showing() const override;
     TAccessibleRole AccessibleRole() const override { return arWindow; }
     bool Active() const { return FActive; }
+    // The monitor that holds the most of the window, or the nearest one.
+    TMonitor Monitor() const;
     void Close();
     void Release();
     // Raises a shown form above the others and activates it.
@@ -139,6 +142,7 @@ private:
     void UpdateWindowFlags();
     void UpdateSizeLimits();
     void PlaceByPosition();
+    void PlaceOnMainFormsMonitor(const std::function<void(const TRect&)>& CentreOn);
     void SetActive(bool IsActive);
     // Where the form's focus goes: its active control while that can take it, else the first
     // tab stop that can; nullptr when neither can.
