@@ -6,21 +6,10 @@
 #include "system/ExceptionBoundary.h"
 #include "system/TApplication.h"
 
-#include <QApplication>
 #include <QBackingStore>
 #include <QCloseEvent>
 #include <QMenuBar>
-#include <QTimer>
 #include <QWindow>
-#include <algorithm>
-
-namespace {
-// The longest a repaint waits for another window's first paint (a window that is never exposed,
-// a minimised one say, must not hold it back for good).
-constexpr int kRepaintHoldMs = 100;
-// How often a held repaint looks again.
-constexpr int kRepaintRetryMs = 1;
-} // namespace
 
 QtFormWindow::QtFormWindow(QtForm* Handle, TForm* Form, QWidget* Client)
     : FHandle(Handle), FForm(Form), FClient(Client) {
@@ -114,38 +103,6 @@ void QtFormWindow::changeEvent(QEvent* Event) {
         Guarded(FForm, [this, state] { FForm->WindowStateChanged(QtForm::Key(), state); });
     }
     QWidget::changeEvent(Event);
-}
-
-// A window just shown paints first: a repaint of another window (the main window's circles
-// lighting as a popup opens, say) waits until it has. Painting may wait on the X server, which
-// holds every client back while the window manager maps the new window, and the new window's
-// first paint would then wait behind it.
-bool QtFormWindow::event(QEvent* Event) {
-    if (Event->type() == QEvent::UpdateRequest && HoldsRepaintBack()) {
-        QTimer::singleShot(kRepaintRetryMs, this, [this] {
-            QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest));
-        });
-        return true;
-    }
-    if (Event->type() == QEvent::UpdateRequest) {
-        FRepaintHeldBack.invalidate();
-    }
-    return QWidget::event(Event);
-}
-
-bool QtFormWindow::HoldsRepaintBack() {
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    const bool otherAwaits = std::any_of(windows.begin(), windows.end(), [this](QWidget* Window) {
-        auto* form = dynamic_cast<QtFormWindow*>(Window);
-        return form != nullptr && form != this && form->isVisible() && form->AwaitingFirstPaint();
-    });
-    if (!otherAwaits) {
-        return false;
-    }
-    if (!FRepaintHeldBack.isValid()) {
-        FRepaintHeldBack.start();
-    }
-    return FRepaintHeldBack.elapsed() < kRepaintHoldMs;
 }
 
 bool QtFormWindow::AwaitingFirstPaint() {

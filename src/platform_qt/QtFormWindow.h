@@ -2,7 +2,6 @@
 // The top-level Qt window behind a form: its client widget, below a menu bar when the form has a
 // menu. It reports size, position, activation, state and close requests back to its form.
 
-#include <QElapsedTimer>
 #include <QWidget>
 
 class QMenuBar;
@@ -24,7 +23,6 @@ public:
     int MenuBarHeight() const;
 
 protected:
-    bool event(QEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
     void moveEvent(QMoveEvent* Event) override;
@@ -37,7 +35,6 @@ private:
     static int StyleMenuBarHeight();
     bool IsMainForm() const;
     void PaintUnseen();
-    bool HoldsRepaintBack();
     QRegion ControlsRegion() const;
 
     QtForm* FHandle;
@@ -46,6 +43,4 @@ private:
     QMenuBar* FMenuBar = nullptr;
     bool FAwaitingFirstPaint = false;
     bool FFirstFramePainted = false;
-    // Since when a repaint of this window waits for another window's first paint.
-    QElapsedTimer FRepaintHeldBack;
 };
