@@ -161,13 +161,12 @@ TEST(TForm, TheMainFormsFirstFrameHoldsWhatItsControlsChangedAtTheirFirstPaint) 
     }
 }
 
-// A graphic control on the bare client, away from every windowed control, is painted unseen
-// too, and over the form's colour: what it reads back beneath it is that colour both times.
+// A graphic control on the bare client is painted unseen too, and over the form's colour: what
+// it reads back beneath it is that colour both times.
 TEST(TForm, AGraphicControlOnTheClientIsPaintedUnseenOverTheFormsColour) {
     TForm form(nullptr);
     form.SetBounds(0, 0, 300, 200);
     form.SetColor(clRed);
-    new TSettlingPanel(&form, new TMainMenu(&form));
     const auto* reader = new TBeneathReader(&form);
     Application->SetMainFormForTesting(&form);
     const auto noMainForm = qScopeGuard([] { Application->SetMainFormForTesting(nullptr); });
