@@ -38,31 +38,37 @@ TCollection* CollectionOf(QObject* Target, const QMetaProperty& Property) {
 // Whether a property holds text that the page shows: a caption, a hint, the lines of a string
 // list, or what a class names in its "ShownTexts" class info (names separated by commas).
 bool IsShownText(const QObject* Target, const QMetaProperty& Property) {
-    static const QStringList platformTexts{QStringLiteral("Caption"), QStringLiteral("Hint"),
-                                           QStringLiteral("Strings")};
-    const QString name = QLatin1String(Property.name());
-    if (platformTexts.contains(name)) {
+    const QByteArrayView name(Property.name());
+    if (name == "Caption" || name == "Hint" || name == "Strings") {
         return true;
     }
     const QMetaObject* meta = Target->metaObject();
     const int info = meta->indexOfClassInfo("ShownTexts");
-    return info >= 0 &&
-           QString::fromLatin1(meta->classInfo(info).value()).split(u',').contains(name);
+    if (info < 0) {
+        return false;
+    }
+    return QByteArray(meta->classInfo(info).value()).split(',').contains(Property.name());
+}
+
+bool IsText(const QVariant& Value) {
+    const int type = Value.metaType().id();
+    return type == QMetaType::QString || type == QMetaType::QStringList;
 }
 
 // The layout keeps its English; the widget set finds the translation under the component's
-// path, which is where a translator sees the text.
-void NoteShownText(const QString& Context, const QObject* Target, const QMetaProperty& Property,
+// path (Nesting joined), which is where a translator sees the text.
+void NoteShownText(const QStringList& Nesting, const QObject* Target, const QMetaProperty& Property,
                    const QVariant& Value) {
-    if (!IsShownText(Target, Property)) {
+    if (!IsText(Value) || !IsShownText(Target, Property)) {
         return;
     }
+    const QString context = Nesting.join(u'.');
     if (Value.metaType().id() == QMetaType::QStringList) {
         for (const QString& line : Value.toStringList()) {
-            TextCatalog::Note(Context, line);
+            TextCatalog::Note(context, line);
         }
-    } else if (Value.metaType().id() == QMetaType::QString) {
-        TextCatalog::Note(Context, Value.toString());
+    } else {
+        TextCatalog::Note(context, Value.toString());
     }
 }
 
@@ -277,7 +283,7 @@ void LayoutReader::ReadProperty(TComponent* Component, QObject* Object, const QS
         return;
     }
     // Noted before it is written: a control may show its text at once.
-    NoteShownText(FNesting.join(u'.'), target, property, value.Converted);
+    NoteShownText(FNesting, target, property, value.Converted);
     bool written = false;
     try {
         written = property.write(target, value.Converted);

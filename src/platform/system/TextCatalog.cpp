@@ -49,7 +49,8 @@ QString LanguageOf(const QTranslator& Translator) {
 } // namespace
 
 void TextCatalog::Note(const QString& Context, const QString& Source) {
-    if (Source.isEmpty()) {
+    // A text noted before keeps its first context, and its form without "&" was noted with it.
+    if (Source.isEmpty() || Origins().contains(Source)) {
         return;
     }
     const QByteArray context = Context.toUtf8();
