@@ -1,0 +1,26 @@
+# Keeps only the contexts named in CONTEXTS (a list) of the translation source INPUT and writes
+# the result to OUTPUT:
+#   cmake -DINPUT=all.ts -DOUTPUT=some.ts "-DCONTEXTS=A;B" -P KeepContexts.cmake
+cmake_minimum_required(VERSION 3.25)
+
+file(READ "${INPUT}" ts)
+string(FIND "${ts}" "<context>" start)
+string(SUBSTRING "${ts}" 0 ${start} kept)
+string(SUBSTRING "${ts}" ${start} -1 rest)
+while(TRUE)
+  string(FIND "${rest}" "<context>" start)
+  if(start EQUAL -1)
+    break()
+  endif()
+  string(FIND "${rest}" "</context>" end)
+  math(EXPR length "${end} + 10 - ${start}")
+  string(SUBSTRING "${rest}" ${start} ${length} context)
+  string(REGEX MATCH "<name>([^<]*)</name>" name "${context}")
+  if(CMAKE_MATCH_1 IN_LIST CONTEXTS)
+    string(APPEND kept "${context}\n")
+  endif()
+  math(EXPR next "${start} + ${length}")
+  string(SUBSTRING "${rest}" ${next} -1 rest)
+endwhile()
+string(APPEND kept "</TS>\n")
+file(WRITE "${OUTPUT}" "${kept}")
